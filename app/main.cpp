@@ -1,0 +1,20 @@
+// Zorvanel: opens the start window and runs until no window is left.
+#include "toolkit.h"
+#include "window_set.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zorvanel"));
+    QApplication::setWindowIcon(zorvanel::ui::programIcon());
+    // Hiding a window between games is not closing it: the window set says when we are done.
+    QApplication::setQuitOnLastWindowClosed(false);
+    zorvanel::ui::installFontSubstitutions();
+
+    zorvanel::ui::WindowSet windows;
+    QObject::connect(&windows, &zorvanel::ui::WindowSet::ended, &app, &QCoreApplication::quit);
+    windows.start();
+    return QApplication::exec();
+}

@@ -1,0 +1,87 @@
+// Plays one game and takes a picture of each of the ten windows as a person sees it, frame
+// included. Run under an X server with a window manager (scripts/screenshots does that).
+#include "card_window.h"
+#include "farewell_window.h"
+#include "range_window.h"
+#include "result_window.h"
+#include "start_window.h"
+#include "toolkit.h"
+#include "window_set.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <cstdio>
+
+using namespace zorvanel::ui;
+
+namespace {
+
+void wait(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void shoot(QWidget &window, const QString &path)
+{
+    wait(600);
+    const QRect frame = window.frameGeometry();
+    const QPixmap picture = window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(),
+                                                        frame.height());
+    if (!picture.save(path))
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+    else
+        std::printf("%s\n", qPrintable(path));
+}
+
+void press(QWidget &window, const char *button)
+{
+    window.findChild<QPushButton *>(QString::fromLatin1(button))->click();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setWindowIcon(programIcon());
+    QApplication::setQuitOnLastWindowClosed(false);
+    installFontSubstitutions();
+    const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs");
+    const QString suffix = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    QDir().mkpath(dir);
+    const auto file = [&](const QString &name) { return dir + '/' + name + suffix + ".png"; };
+
+    WindowSet windows;
+    windows.start();
+    shoot(windows.startWindow(), file(QStringLiteral("form8-start")));
+    press(windows.startWindow(), "Command1");
+
+    // Honest answers for 45: yes, no, yes, yes, no, yes, no.
+    const char *answers = "YNYYNYN";
+    for (int page = 1; page <= 7; ++page) {
+        PageWindow &window = windows.pageWindow(page);
+        shoot(window, file(QStringLiteral("form%1-page%1").arg(page)));
+        press(window, answers[page - 1] == 'Y' ? "Command1" : "Command2");
+    }
+    shoot(windows.resultWindow(), file(QStringLiteral("form9-result")));
+
+    // A second game with contradictory answers ends with the reproach.
+    press(windows.resultWindow(), "Command4");
+    press(windows.startWindow(), "Command1");
+    for (int page = 1; page <= 7; ++page)
+        press(windows.pageWindow(page), "Command1");
+    shoot(windows.resultWindow(), file(QStringLiteral("form9-result-check-yourself")));
+
+    press(windows.resultWindow(), "Command5");
+    wait(1500); // let the greeting scroll into view
+    shoot(windows.farewellWindow(), file(QStringLiteral("form10-farewell")));
+    return 0;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "page_window.h"
+
+namespace zorvanel::ui {
+
+// Form1 .. Form5: a page that shows a card of numbers in a grid of nine columns.
+class CardWindow : public PageWindow {
+    Q_OBJECT
+public:
+    CardWindow(WindowSet &windows, const Page &page);
+};
+
+} // namespace zorvanel::ui

@@ -1,0 +1,54 @@
+#include "farewell_window.h"
+
+#include <QLabel>
+#include <QTimer>
+
+namespace zorvanel::ui {
+
+namespace {
+const LabelStyle Title{{"Arial", 21.75, true}, 0x80000012, Qt::AlignHCenter, false, true};
+const LabelStyle Greeting{DefaultFont, SystemColor::Highlight, Qt::AlignHCenter, false, true};
+constexpr float GreetingStart = -4200.0F;
+constexpr float GreetingTop = 4200.0F;
+constexpr float Step = 40.0F;
+constexpr int TimerInterval = 10;
+constexpr double IconBox = 360;
+} // namespace
+
+FarewellWindow::FarewellWindow(WindowSet &)
+    : Form(QStringLiteral("Form10"), QString(), 5835, 4635, Frame::Sizable)
+    , m_timer(new QTimer(this))
+    , m_greetingLeft(GreetingStart)
+{
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, colorOf(SystemColor::ActiveBorder));
+    setPalette(background);
+
+    addLabel(QStringLiteral("Label1"), QStringLiteral("Zorvanel"), {2160, 360, 1755, 510}, Title);
+    QLabel *image = addLabel(QStringLiteral("Image1"), QString(), {4080, 360, IconBox, IconBox},
+                             LabelStyle{});
+    image->setScaledContents(true);
+    image->setPixmap(programIcon().pixmap(px(IconBox), px(IconBox)));
+
+    m_greeting = addLabel(QStringLiteral("Label10"),
+                          QStringLiteral("المهندس Varnesh يحيكم ويتمنى لكم وقتاً ممتعاً مع هذا البرنامج"),
+                          {GreetingStart, GreetingTop, 4455, 195}, Greeting);
+
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setInterval(TimerInterval);
+    connect(m_timer, &QTimer::timeout, this, &FarewellWindow::onTimer);
+    m_timer->start();
+}
+
+void FarewellWindow::onTimer()
+{
+    float left = m_greetingLeft;
+    if (left > outerWidthTwips())
+        left = -twipsFromPx(m_greeting->width());
+    left += Step;
+    m_greetingLeft = left;
+    m_greeting->move(px(left), m_greeting->y());
+}
+
+} // namespace zorvanel::ui

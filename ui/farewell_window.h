@@ -1,0 +1,31 @@
+#pragma once
+
+#include "toolkit.h"
+
+class QTimer;
+
+namespace zorvanel::ui {
+
+class WindowSet;
+
+// Form10, the last window: the program's title and icon, and a greeting that scrolls from left
+// to right across the bottom until the user closes the window.
+class FarewellWindow : public Form {
+    Q_OBJECT
+public:
+    explicit FarewellWindow(WindowSet &windows);
+
+    // The greeting's left edge in twips from the client area's left edge.
+    float greetingLeft() const { return m_greetingLeft; }
+
+    // One step of the greeting: restart it from the left once its left edge has passed the
+    // window's outer width, then move it 40 twips right. Timer1 calls it every 10 ms.
+    void onTimer();
+
+private:
+    QLabel *m_greeting;
+    QTimer *const m_timer;
+    float m_greetingLeft;
+};
+
+} // namespace zorvanel::ui

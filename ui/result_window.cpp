@@ -1,0 +1,91 @@
+#include "result_window.h"
+
+#include "farewell_window.h"
+#include "start_window.h"
+#include "window_set.h"
+
+#include "result_rule.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace zorvanel::ui {
+
+namespace {
+const LabelStyle Heading{{"Arial", 14.25, true}, 0x00FF0000, Qt::AlignHCenter};
+const LabelStyle Result{{"Arial", 48, true}, 0x000000FF, Qt::AlignHCenter, true};
+constexpr double RowTop = 3360;
+constexpr double BottomTop = 4080;
+constexpr double ButtonWidth = 900;
+constexpr double ButtonHeight = 400;
+} // namespace
+
+ResultWindow::ResultWindow(WindowSet &windows)
+    : Form(QStringLiteral("Form9"), QStringLiteral("إليك الرقم"), 5835, 4635, Frame::ToolWindow)
+    , m_windows(windows)
+    , m_heading(addLabel(QStringLiteral("Label2"), QStringLiteral("رقمك هو"),
+                         {3720, 240, 1815, 375}, Heading))
+    , m_result(addLabel(QStringLiteral("Label1"), QString(), {1200, 1440, 3735, 1575}, Result))
+    , m_correct(addButton(QStringLiteral("Command1"), QStringLiteral("صح"),
+                          {2520, RowTop, ButtonWidth, ButtonHeight}))
+    , m_wrongLeft(addButton(QStringLiteral("Command2"), QStringLiteral("خطأ"),
+                            {1440, RowTop, ButtonWidth, ButtonHeight}))
+    , m_wrongRight(addButton(QStringLiteral("Command3"), QStringLiteral("خطأ"),
+                             {3600, RowTop, ButtonWidth, ButtonHeight}))
+{
+    QPushButton *again = addButton(QStringLiteral("Command4"), QStringLiteral("تانى"),
+                                   {1080, BottomTop, ButtonWidth, ButtonHeight});
+    QPushButton *exit = addButton(QStringLiteral("Command5"), QStringLiteral("خروج"),
+                                  {120, BottomTop, ButtonWidth, ButtonHeight});
+    m_wrongLeft->hide();
+    for (QPushButton *wrong : {m_wrongLeft, m_wrongRight}) {
+        wrong->setMouseTracking(true);
+        wrong->installEventFilter(this);
+    }
+    setTabOrder(m_correct, m_wrongLeft);
+    setTabOrder(m_wrongLeft, m_wrongRight);
+    setTabOrder(m_wrongRight, again);
+    setTabOrder(again, exit);
+    m_correct->setFocus();
+    connect(again, &QPushButton::clicked, this, &ResultWindow::againClicked);
+    connect(exit, &QPushButton::clicked, this, &ResultWindow::exitClicked);
+}
+
+void ResultWindow::showResult(const ResultDisplay &display)
+{
+    m_result->setText(QString::fromStdString(display.text));
+    m_heading->setVisible(display.headingVisible);
+    // Each game's result opens on "صح", as the first one did.
+    m_correct->setFocus();
+    showForm();
+}
+
+bool ResultWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // The runaway button: whenever the pointer moves over the "wrong" button shown, it gives
+    // way to its twin on the other side of "صح".
+    if (event->type() == QEvent::MouseMove && (watched == m_wrongLeft || watched == m_wrongRight)) {
+        auto *shown = static_cast<QPushButton *>(watched);
+        if (shown->isVisible()) {
+            shown->hide();
+            (shown == m_wrongLeft ? m_wrongRight : m_wrongLeft)->show();
+        }
+        return true;
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void ResultWindow::againClicked()
+{
+    m_windows.startWindow().showForm();
+    hide();
+}
+
+void ResultWindow::exitClicked()
+{
+    m_windows.farewellWindow().showForm();
+    m_windows.exitSequence();
+}
+
+} // namespace zorvanel::ui

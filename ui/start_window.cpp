@@ -1,0 +1,38 @@
+#include "start_window.h"
+
+#include "page_window.h"
+#include "window_set.h"
+
+#include <QPushButton>
+
+namespace zorvanel::ui {
+
+namespace {
+const LabelStyle Prompt{{"Arial", 14.25, true}};
+constexpr int IconPixels = 32;
+} // namespace
+
+StartWindow::StartWindow(WindowSet &windows)
+    : Form(QStringLiteral("Form8"), QStringLiteral("Zorvanel"), 5820, 4650, Frame::Sizable)
+    , m_windows(windows)
+{
+    addLabel(QStringLiteral("Label1"), QStringLiteral("هل تريدنى أن أعرف ما يدور فى ذهنك  ؟"),
+             {960, 720, 4455, 495}, Prompt);
+    addLabel(QStringLiteral("Label2"),
+             QStringLiteral("فكر فى رقم من   0  إلى   90   ثم أضغط الزر"),
+             {720, 1440, 4575, 495}, Prompt);
+    QPushButton *start = addButton(QStringLiteral("Command1"), QString(), {2040, 2520, 1695, 1215});
+    start->setIcon(programIcon());
+    start->setIconSize({IconPixels, IconPixels});
+    start->setFocus();
+    connect(start, &QPushButton::clicked, this, &StartWindow::startClicked);
+}
+
+void StartWindow::startClicked()
+{
+    m_windows.game().startGame();
+    m_windows.pageWindow(1).showForm();
+    hide();
+}
+
+} // namespace zorvanel::ui

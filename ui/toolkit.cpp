@@ -1,0 +1,152 @@
+#include "toolkit.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QScreen>
+
+#include <cmath>
+
+namespace zorvanel::ui {
+
+namespace {
+constexpr double TwipsPerInch = 1440.0;
+constexpr std::uint32_t SystemColorFlag = 0x80000000;
+constexpr int SystemButtonText = 0x12;
+constexpr int SystemHighlight = 0x0D;
+constexpr int SystemActiveBorder = 0x0A;
+} // namespace
+
+double pixelsPerTwip()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
+    return dpi / TwipsPerInch;
+}
+
+int px(double twips) { return static_cast<int>(std::lround(twips * pixelsPerTwip())); }
+
+QRect pxRect(double left, double top, double width, double height)
+{
+    return {px(left), px(top), px(width), px(height)};
+}
+
+float twipsFromPx(int pixels) { return static_cast<float>(pixels / pixelsPerTwip()); }
+
+QColor colorOf(std::uint32_t value)
+{
+    if (value & SystemColorFlag) {
+        const QPalette palette = QGuiApplication::palette();
+        switch (value & 0xFF) {
+        case SystemHighlight:
+            return palette.color(QPalette::Highlight);
+        case SystemActiveBorder:
+            // Classic desktops draw the active border in the 3-D face colour; Button is the
+            // nearest role Qt has.
+            return palette.color(QPalette::Button);
+        case SystemButtonText:
+        default:
+            return palette.color(QPalette::WindowText);
+        }
+    }
+    return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
+                  static_cast<int>((value >> 16) & 0xFF));
+}
+
+void installFontSubstitutions()
+{
+    // The windows name Arial and MS Sans Serif with the Arabic character set. Neither face is
+    // on Linux, and the usual stand-ins draw Arabic through a wider fallback that overflows the
+    // labels; AlArabiya holds Arabic and Latin and fits every text of the program.
+    QFont::insertSubstitution(QStringLiteral("Arial"), QString::fromLatin1(ArabicFace));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QString::fromLatin1(ArabicFace));
+}
+
+QFont fontOf(const FontSpec &spec)
+{
+    QFont font(QString::fromLatin1(spec.face));
+    font.setPointSizeF(spec.points);
+    font.setBold(spec.bold);
+    return font;
+}
+
+QIcon programIcon()
+{
+    static const QIcon icon(QStringLiteral(":/zorvanel/zorvanel.ico"));
+    return icon;
+}
+
+Form::Form(const QString &name, const QString &caption, double clientWidth,
+           double clientHeight, Frame frame)
+    : QWidget(nullptr, Qt::Window)
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+    setWindowIcon(programIcon());
+    setFont(fontOf(DefaultFont));
+    const QSize size(px(clientWidth), px(clientHeight));
+    if (frame == Frame::ToolWindow) {
+        setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowCloseButtonHint);
+        setFixedSize(size);
+    } else {
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                       Qt::WindowCloseButtonHint);
+        resize(size);
+    }
+}
+
+QLabel *Form::addLabel(const QString &name, const QString &text, QRectF box,
+                       const LabelStyle &style)
+{
+    auto *label = new QLabel(text, this);
+    label->setObjectName(name);
+    label->setFont(fontOf(style.font));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colorOf(style.foreColor));
+    label->setPalette(palette);
+    // A left-aligned label keeps its text at the left edge even when the text is Arabic; Qt would
+    // otherwise mirror the alignment for right-to-left text.
+    const Qt::Alignment horizontal =
+        style.alignment == Qt::AlignLeft ? Qt::AlignLeft | Qt::AlignAbsolute : style.alignment;
+    label->setAlignment(horizontal | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
+    if (style.rightToLeft)
+        label->setLayoutDirection(Qt::RightToLeft);
+    label->setGeometry(pxRect(box.left(), box.top(), box.width(), box.height()));
+    if (style.autoSize)
+        label->adjustSize();
+    return label;
+}
+
+QPushButton *Form::addButton(const QString &name, const QString &text, QRectF box)
+{
+    auto *button = new QPushButton(text, this);
+    button->setObjectName(name);
+    // A focused button answers Enter as well as the space bar, as on every desktop.
+    button->setAutoDefault(true);
+    button->setGeometry(pxRect(box.left(), box.top(), box.width(), box.height()));
+    return button;
+}
+
+void Form::showForm()
+{
+    if (!m_placed) {
+        m_placed = true;
+        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+            QRect frame = rect();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+float Form::outerWidthTwips() const { return twipsFromPx(frameGeometry().width()); }
+
+} // namespace zorvanel::ui

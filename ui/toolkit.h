@@ -1,0 +1,98 @@
+#pragma once
+
+// The adapter between the windows' design values and Qt: lengths in twips, colours in the
+// &H00BBGGRR& and system-colour notations, fonts by face and points, and Form, the top-level
+// window every window of the program is built on. No window does unit arithmetic of its own.
+
+#include <QColor>
+#include <QFont>
+#include <QIcon>
+#include <QRect>
+#include <QWidget>
+
+#include <cstdint>
+
+class QLabel;
+class QPushButton;
+
+namespace zorvanel::ui {
+
+// ---- Lengths ------------------------------------------------------------------------------
+// A twip is 1/1440 of a logical inch: 15 twips a pixel at 96 DPI, fewer on a denser desktop.
+
+double pixelsPerTwip();
+int px(double twips);
+QRect pxRect(double left, double top, double width, double height);
+float twipsFromPx(int pixels);
+
+// ---- Colours ------------------------------------------------------------------------------
+
+namespace SystemColor {
+inline constexpr std::uint32_t Highlight = 0x8000000D;
+inline constexpr std::uint32_t ActiveBorder = 0x8000000A;
+} // namespace SystemColor
+
+// &H00BBGGRR& gives that colour; &H800000nn& the palette role nearest system colour nn.
+QColor colorOf(std::uint32_t value);
+
+// ---- Fonts --------------------------------------------------------------------------------
+
+struct FontSpec {
+    const char *face;
+    double points;
+    bool bold;
+};
+
+// What a window or control without a font of its own uses.
+inline constexpr FontSpec DefaultFont{"MS Sans Serif", 8.25, false};
+
+// The installed Arabic face that stands in for the design faces, which Linux does not have.
+inline constexpr const char *ArabicFace = "AlArabiya";
+
+// Maps the design faces to the Arabic face. Call once before the first window is built.
+void installFontSubstitutions();
+
+QFont fontOf(const FontSpec &spec);
+
+// ---- Windows and controls ---------------------------------------------------------------
+
+// The program icon: 32 by 32 pixels through a 256-colour palette with a transparency mask.
+QIcon programIcon();
+
+enum class Frame {
+    Sizable,   // resizable, minimise and close boxes, no maximise box, a taskbar entry
+    ToolWindow // fixed size, small title bar with a close box only, no taskbar entry
+};
+
+struct LabelStyle {
+    FontSpec font = DefaultFont;
+    std::uint32_t foreColor = 0x80000012; // the system's button text colour: the default
+    Qt::Alignment alignment = Qt::AlignLeft;
+    bool rightToLeft = false;
+    bool autoSize = false; // the label takes the size of its text
+};
+
+// A top-level window laid out in twips. It is shown modeless and without owner, centred on the
+// screen the first time and where it was left every later time.
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    // name is the window's name in the window set ("Form1" .. "Form10").
+    Form(const QString &name, const QString &caption, double clientWidth, double clientHeight,
+         Frame frame);
+
+    QLabel *addLabel(const QString &name, const QString &text, QRectF box,
+                     const LabelStyle &style);
+    QPushButton *addButton(const QString &name, const QString &text, QRectF box);
+
+    // Shows the window, active and raised; centred on its screen the first time.
+    void showForm();
+
+    // The outer width, frame included, in twips.
+    float outerWidthTwips() const;
+
+private:
+    bool m_placed = false;
+};
+
+} // namespace zorvanel::ui
