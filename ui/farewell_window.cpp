@@ -16,7 +16,8 @@ constexpr double IconBox = 360;
 } // namespace
 
 FarewellWindow::FarewellWindow(WindowSet &)
-    : Form(QStringLiteral("Form10"), QString(), 5835, 4635, Frame::Sizable)
+    // A title of one blank: an empty one would make Qt put the program's name in the title bar.
+    : Form(QStringLiteral("Form10"), QStringLiteral(" "), 5835, 4635, Frame::Sizable)
     , m_timer(new QTimer(this))
     , m_greetingLeft(GreetingStart)
 {

@@ -59,7 +59,7 @@ void installFontSubstitutions()
 {
     // The windows name Arial and MS Sans Serif with the Arabic character set. Neither face is
     // on Linux, and the usual stand-ins draw Arabic through a wider fallback that overflows the
-    // labels; AlArabiya holds Arabic and Latin and fits every text of the program.
+    // labels. KacstOffice (fonts-kacst) draws every hamza and fits every text of the program.
     QFont::insertSubstitution(QStringLiteral("Arial"), QString::fromLatin1(ArabicFace));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QString::fromLatin1(ArabicFace));
 }

@@ -47,7 +47,7 @@ struct FontSpec {
 inline constexpr FontSpec DefaultFont{"MS Sans Serif", 8.25, false};
 
 // The installed Arabic face that stands in for the design faces, which Linux does not have.
-inline constexpr const char *ArabicFace = "AlArabiya";
+inline constexpr const char *ArabicFace = "KacstOffice";
 
 // Maps the design faces to the Arabic face. Call once before the first window is built.
 void installFontSubstitutions();
