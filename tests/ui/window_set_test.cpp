@@ -1,0 +1,212 @@
+// The ten windows as one program: whole games by mouse, which windows exist when, one visible
+// window at a time, the exit sequence and the close boxes.
+#include "result_window.h"
+#include "ui_test_support.h"
+
+#include <QLabel>
+#include <QScreen>
+#include <QSignalSpy>
+
+using namespace zorvanel::ui;
+using namespace zorvanel::ui::test;
+
+class WindowSetTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { initProgram(); }
+    void cleanup();
+    void wholeGamesByMouse_data();
+    void wholeGamesByMouse();
+    void windowsAreCreatedOnFirstUse();
+    void secondGameReusesEveryWindowInItsPlace();
+    void windowsAreCentredWhenFirstShown();
+    void exitShowsFarewellBeforeUnloading();
+    void closeBoxEndsTheProgram_data();
+    void closeBoxEndsTheProgram();
+};
+
+// No window may outlive its test.
+void WindowSetTest::cleanup() {
+    Program::flushDeletes();
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void WindowSetTest::wholeGamesByMouse_data() {
+    QTest::addColumn<QString>("answers");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("heading");
+    const QString reproach = QStringLiteral("راجع نفسك");
+    QTest::newRow("honest 0") << "NNNNNNN"
+                              << "0" << true;
+    QTest::newRow("honest 1") << "YNNNNNN"
+                              << "1" << true;
+    QTest::newRow("honest 45") << "YNYYNYN"
+                               << "45" << true;
+    QTest::newRow("honest 63") << "YYYYYYN"
+                               << "63" << true;
+    QTest::newRow("honest 64") << "NNNNNNY"
+                               << "64" << true;
+    QTest::newRow("honest 89") << "YNNYYNY"
+                               << "89" << true;
+    QTest::newRow("honest 90, total 93") << "YNYYYNY"
+                                         << "90" << true;
+    QTest::newRow("total 91") << "YYNYYNY"
+                              << "91" << true;
+    QTest::newRow("total 92") << "NNYYYNY"
+                              << "92" << true;
+    QTest::newRow("total 94") << "NYYYYNY" << reproach << false;
+    QTest::newRow("total 127") << "YYYYYYY" << reproach << false;
+}
+
+void WindowSetTest::wholeGamesByMouse() {
+    QFETCH(QString, answers);
+    QFETCH(QString, shown);
+    QFETCH(bool, heading);
+    Program program;
+    QCOMPARE(program.visible(), program.windows->loaded(8));
+    Form *page = program.click("Command1");
+    for (int p = 1; p <= 7; ++p) {
+        QVERIFY2(page, "exactly one window must be visible");
+        QCOMPARE(page->objectName(), QStringLiteral("Form%1").arg(p));
+        page = program.click(answers[p - 1] == u'Y' ? "Command1" : "Command2");
+    }
+    QVERIFY(page);
+    QCOMPARE(page->objectName(), QStringLiteral("Form9"));
+    QCOMPARE(page->findChild<QLabel *>(QStringLiteral("Label1"))->text(), shown);
+    QCOMPARE(page->findChild<QLabel *>(QStringLiteral("Label2"))->isVisible(), heading);
+}
+
+void WindowSetTest::windowsAreCreatedOnFirstUse() {
+    Program program;
+    const auto loadedNames = [&] {
+        QStringList names;
+        for (int n = 1; n <= WindowSet::FormCount; ++n) {
+            if (program.windows->loaded(n))
+                names << QString::number(n);
+        }
+        return names.join(u',');
+    };
+    QCOMPARE(loadedNames(), QStringLiteral("8"));
+    program.click("Command1");
+    QCOMPARE(loadedNames(), QStringLiteral("1,8"));
+    const QStringList afterEachPage{QStringLiteral("1,2,8"),
+                                    QStringLiteral("1,2,3,8"),
+                                    QStringLiteral("1,2,3,4,8"),
+                                    QStringLiteral("1,2,3,4,5,8"),
+                                    QStringLiteral("1,2,3,4,5,6,8"),
+                                    QStringLiteral("1,2,3,4,5,6,7,8"),
+                                    QStringLiteral("1,2,3,4,5,6,7,8,9")};
+    for (const QString &expected : afterEachPage) {
+        program.click("Command2");
+        QCOMPARE(loadedNames(), expected);
+    }
+}
+
+void WindowSetTest::secondGameReusesEveryWindowInItsPlace() {
+    Program program;
+    program.playByMouse(QStringLiteral("YYYYYYY"));
+    QList<Form *> first;
+    for (int n = 1; n <= 9; ++n)
+        first << program.windows->loaded(n);
+
+    // The user moves the result window and, in the next game, the start window.
+    program.visible()->move(23, 31);
+    QCOMPARE(program.click("Command4")->objectName(), QStringLiteral("Form8"));
+    program.visible()->move(57, 45);
+    program.playByMouse(QStringLiteral("NNNNNNN"));
+    QCOMPARE(program.visible()->pos(), QPoint(23, 31));
+    QCOMPARE(program.click("Command4")->pos(), QPoint(57, 45));
+
+    for (int n = 1; n <= 9; ++n)
+        QCOMPARE(program.windows->loaded(n), first[n - 1]);
+    QCOMPARE(program.windows->loadedCount(), 9);
+}
+
+void WindowSetTest::windowsAreCentredWhenFirstShown() {
+    Program program;
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    for (const char *next : {"Command1", "Command1", "Command2"}) {
+        const QPoint centre = program.visible()->frameGeometry().center();
+        QVERIFY2((centre - screenCentre).manhattanLength() <= 4,
+                 qPrintable(QStringLiteral("%1 centred at %2,%3, screen centre %4,%5")
+                                .arg(program.visible()->objectName())
+                                .arg(centre.x())
+                                .arg(centre.y())
+                                .arg(screenCentre.x())
+                                .arg(screenCentre.y())));
+        program.click(next);
+    }
+}
+
+void WindowSetTest::exitShowsFarewellBeforeUnloading() {
+    Program program;
+    QSignalSpy ended(program.windows.get(), &WindowSet::ended);
+    program.playByMouse(QStringLiteral("YNYYNYN"));
+
+    // Count the loaded windows at the moment the farewell window appears.
+    int loadedWhenShown = -1;
+    struct ShowWatcher : QObject {
+        std::function<void()> onShow;
+        bool eventFilter(QObject *watched, QEvent *event) override {
+            if (event->type() == QEvent::Show && watched->objectName() == u"Form10")
+                onShow();
+            return false;
+        }
+    } watcher;
+    watcher.onShow = [&] { loadedWhenShown = program.windows->loadedCount(); };
+    qApp->installEventFilter(&watcher);
+    Form *farewell = program.click("Command5");
+    qApp->removeEventFilter(&watcher);
+
+    QCOMPARE(loadedWhenShown, 10);
+    QVERIFY(farewell);
+    QCOMPARE(farewell->objectName(), QStringLiteral("Form10"));
+    QCOMPARE(program.windows->loadedCount(), 1);
+    Program::flushDeletes();
+    QCOMPARE(QApplication::topLevelWidgets().size(), 1);
+    QCOMPARE(ended.count(), 0);
+
+    farewell->close();
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(program.windows->loadedCount(), 0);
+}
+
+void WindowSetTest::closeBoxEndsTheProgram_data() {
+    QTest::addColumn<QString>("answers"); // "" stays on the start window; "-" plays a whole game
+    QTest::addColumn<QStringList>("clicksAfter");
+    QTest::addColumn<QString>("closed");
+    QTest::newRow("start window before the first game") << QString() << QStringList() << "Form8";
+    QTest::newRow("page 3 in the middle of a game")
+        << QString() << QStringList{"Command1", "Command1", "Command2"} << "Form3";
+    QTest::newRow("page 7") << QString()
+                            << QStringList{"Command1", "Command1", "Command1", "Command1",
+                                           "Command1", "Command1", "Command1"}
+                            << "Form7";
+    QTest::newRow("result window") << "YNYYNYN" << QStringList() << "Form9";
+    QTest::newRow("start window after a game") << "YNYYNYN" << QStringList{"Command4"} << "Form8";
+}
+
+void WindowSetTest::closeBoxEndsTheProgram() {
+    QFETCH(QString, answers);
+    QFETCH(QStringList, clicksAfter);
+    QFETCH(QString, closed);
+    Program program;
+    QSignalSpy ended(program.windows.get(), &WindowSet::ended);
+    if (!answers.isEmpty())
+        program.playByMouse(answers);
+    for (const QString &name : clicksAfter)
+        program.click(qPrintable(name));
+    Form *visible = program.visible();
+    QVERIFY(visible);
+    QCOMPARE(visible->objectName(), closed);
+
+    QVERIFY(visible->close());
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(program.windows->loadedCount(), 0);
+    QVERIFY(visibleForms(*program.windows).isEmpty());
+    Program::flushDeletes();
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+QTEST_MAIN(WindowSetTest)
+#include "window_set_test.moc"
