@@ -7,6 +7,8 @@
 #include "window_set.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -40,6 +42,15 @@ inline void clickButton(QWidget *window, const char *name) {
     QVERIFY2(b, name);
     QVERIFY2(b->isVisible(), name);
     QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// Whether `text` in the label's own font stands whole inside the label's box: as wide as the
+// box at most, and its ink between the top and the bottom of the box when set at the top.
+inline bool textFits(const QLabel &label, const QString &text) {
+    const QFontMetricsF metrics(label.font());
+    const QRectF ink = metrics.tightBoundingRect(text);
+    return metrics.horizontalAdvance(text) <= label.width() && metrics.ascent() + ink.top() >= 0 &&
+           metrics.ascent() + ink.bottom() <= label.height();
 }
 
 // The program as main() builds it, one per test.

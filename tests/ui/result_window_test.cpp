@@ -1,0 +1,141 @@
+// The result window: what it announces, the runaway "خطأ" button, and the buttons that do
+// nothing.
+#include "ui_test_support.h"
+
+#include <QLabel>
+
+using namespace zorvanel::ui;
+using namespace zorvanel::ui::test;
+
+namespace {
+
+// Which "خطأ" button is shown: "left" (Command2) or "right" (Command3), as the user sees it.
+QString wrongShown(QWidget *result) {
+    const bool left = button(result, "Command2")->isVisibleTo(result);
+    const bool right = button(result, "Command3")->isVisibleTo(result);
+    if (left == right)
+        return QStringLiteral("both or neither");
+    return left ? QStringLiteral("left") : QStringLiteral("right");
+}
+
+// Moves the pointer over the shown "خطأ" button, the way a user chases it.
+void chaseWrong(QWidget *result) {
+    const char *name = wrongShown(result) == u"left" ? "Command2" : "Command3";
+    QPushButton *wrong = button(result, name);
+    QTest::mouseMove(wrong, wrong->rect().center());
+}
+
+// Everything a person can see of the result window.
+QStringList looks(QWidget *result) {
+    QStringList seen{result->findChild<QLabel *>(QStringLiteral("Label1"))->text(),
+                     result->findChild<QLabel *>(QStringLiteral("Label2"))->isVisible()
+                         ? QStringLiteral("heading")
+                         : QStringLiteral("no heading"),
+                     wrongShown(result), QString::number(result->isVisible())};
+    return seen;
+}
+
+} // namespace
+
+class ResultWindowTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { initProgram(); }
+    void runawayButtonJumpsBothWays();
+    void runawayButtonKeepsItsPlaceIntoTheNextGame();
+    void pressingCorrectOrWrongChangesNothing_data();
+    void pressingCorrectOrWrongChangesNothing();
+    void headingComesBackAfterTheReproach();
+    void opensWithFocusOnCorrect();
+    void againStartsAFreshGame();
+};
+
+void ResultWindowTest::runawayButtonJumpsBothWays() {
+    Program program;
+    program.playByMouse(QStringLiteral("YNYYNYN"));
+    QWidget *result = program.visible();
+    QCOMPARE(wrongShown(result), QStringLiteral("right"));
+    QCOMPARE(button(result, "Command3")->geometry(), pxRect(3600, 3360, 900, 400));
+    QCOMPARE(button(result, "Command2")->geometry(), pxRect(1440, 3360, 900, 400));
+
+    chaseWrong(result);
+    QCOMPARE(wrongShown(result), QStringLiteral("left"));
+    chaseWrong(result);
+    QCOMPARE(wrongShown(result), QStringLiteral("right"));
+    // The pointer over "صح" between them moves nothing.
+    QTest::mouseMove(button(result, "Command1"));
+    QCOMPARE(wrongShown(result), QStringLiteral("right"));
+}
+
+void ResultWindowTest::runawayButtonKeepsItsPlaceIntoTheNextGame() {
+    Program program;
+    program.playByMouse(QStringLiteral("NNNNNNN"));
+    chaseWrong(program.visible());
+    program.click("Command4");
+    program.playByMouse(QStringLiteral("YYYYYYY"));
+    QCOMPARE(wrongShown(program.visible()), QStringLiteral("left"));
+}
+
+void ResultWindowTest::pressingCorrectOrWrongChangesNothing_data() {
+    QTest::addColumn<QString>("target"); // Command1 "صح", Command3 "خطأ"
+    QTest::addColumn<int>("key");        // 0: a mouse click
+    QTest::newRow("click صح") << "Command1" << 0;
+    QTest::newRow("space on صح") << "Command1" << int(Qt::Key_Space);
+    QTest::newRow("Enter on صح") << "Command1" << int(Qt::Key_Return);
+    QTest::newRow("click خطأ") << "Command3" << 0;
+    QTest::newRow("space on خطأ") << "Command3" << int(Qt::Key_Space);
+    QTest::newRow("Enter on خطأ") << "Command3" << int(Qt::Key_Return);
+}
+
+void ResultWindowTest::pressingCorrectOrWrongChangesNothing() {
+    QFETCH(QString, target);
+    QFETCH(int, key);
+    Program program;
+    program.playByMouse(QStringLiteral("YNYYNYN"));
+    QWidget *result = program.visible();
+    const QStringList before = looks(result);
+    QPushButton *pressed = button(result, qPrintable(target));
+    if (key) {
+        // Tab from "صح" reaches the shown "خطأ" next.
+        if (target == u"Command3")
+            QTest::keyClick(result->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(result->focusWidget(), pressed);
+        QTest::keyClick(pressed, static_cast<Qt::Key>(key));
+    } else {
+        QTest::mouseClick(pressed, Qt::LeftButton);
+    }
+    QCOMPARE(looks(result), before);
+    QCOMPARE(program.visible(), result);
+    QCOMPARE(program.windows->loadedCount(), 9);
+}
+
+void ResultWindowTest::headingComesBackAfterTheReproach() {
+    Program program;
+    program.playByMouse(QStringLiteral("NYYYYNY"));
+    QCOMPARE(looks(program.visible()).mid(0, 2),
+             (QStringList{QStringLiteral("راجع نفسك"), QStringLiteral("no heading")}));
+    program.click("Command4");
+    program.playByMouse(QStringLiteral("YNNNNNN"));
+    QCOMPARE(looks(program.visible()).mid(0, 2),
+             (QStringList{QStringLiteral("1"), QStringLiteral("heading")}));
+}
+
+void ResultWindowTest::opensWithFocusOnCorrect() {
+    Program program;
+    program.playByMouse(QStringLiteral("YNYYNYN"));
+    QCOMPARE(program.visible()->focusWidget()->objectName(), QStringLiteral("Command1"));
+    program.click("Command4");
+    program.playByMouse(QStringLiteral("YNYYNYN"));
+    QCOMPARE(program.visible()->focusWidget()->objectName(), QStringLiteral("Command1"));
+}
+
+void ResultWindowTest::againStartsAFreshGame() {
+    Program program;
+    program.playByMouse(QStringLiteral("YYYYYYY"));
+    QCOMPARE(program.click("Command4")->objectName(), QStringLiteral("Form8"));
+    program.playByMouse(QStringLiteral("NNNNNNY"));
+    QCOMPARE(looks(program.visible()).front(), QStringLiteral("64"));
+}
+
+QTEST_MAIN(ResultWindowTest)
+#include "result_window_test.moc"
