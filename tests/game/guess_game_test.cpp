@@ -137,6 +137,8 @@ struct RejectCase {
     std::string named; // what the error message must mention
 };
 
+void PrintTo(const RejectCase &c, std::ostream *os) { *os << c.name; }
+
 class RejectTest : public testing::TestWithParam<RejectCase> {};
 
 void callToNumber(GuessGame &, const char *text) { (void)toNumber(text); }

@@ -25,6 +25,8 @@ struct CardCase {
     int lastRow;
 };
 
+void PrintTo(const CardCase &c, std::ostream *os) { *os << "page " << c.index; }
+
 class CardTest : public testing::TestWithParam<CardCase> {};
 
 } // namespace
