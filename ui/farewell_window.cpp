@@ -31,6 +31,7 @@ FarewellWindow::FarewellWindow(WindowSet &)
                              LabelStyle{});
     image->setScaledContents(true);
     image->setPixmap(programIcon().pixmap(px(IconBox), px(IconBox)));
+    image->setAccessibleName(QStringLiteral("Zorvanel"));
 
     m_greeting = addLabel(QStringLiteral("Label10"),
                           QStringLiteral("المهندس Varnesh يحيكم ويتمنى لكم وقتاً ممتعاً مع هذا البرنامج"),

@@ -24,6 +24,8 @@ StartWindow::StartWindow(WindowSet &windows)
     QPushButton *start = addButton(QStringLiteral("Command1"), QString(), {2040, 2520, 1695, 1215});
     start->setIcon(programIcon());
     start->setIconSize({IconPixels, IconPixels});
+    // The button shows only the icon; a screen reader says what it does.
+    start->setAccessibleName(QStringLiteral("ابدأ اللعبة"));
     start->setFocus();
     connect(start, &QPushButton::clicked, this, &StartWindow::startClicked);
 }

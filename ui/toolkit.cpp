@@ -1,5 +1,6 @@
 #include "toolkit.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
@@ -17,6 +18,14 @@ constexpr std::uint32_t SystemColorFlag = 0x80000000;
 constexpr int SystemButtonText = 0x12;
 constexpr int SystemHighlight = 0x0D;
 constexpr int SystemActiveBorder = 0x0A;
+
+// A screen reader announces each of our windows as a window, by its title; Qt would present a
+// plain top-level QWidget as a client area.
+QAccessibleInterface *accessibleForm(const QString &, QObject *object)
+{
+    auto *form = qobject_cast<Form *>(object);
+    return form ? new QAccessibleWidget(form, QAccessible::Window) : nullptr;
+}
 } // namespace
 
 double pixelsPerTwip()
@@ -74,7 +83,12 @@ QFont fontOf(const FontSpec &spec)
 
 QIcon programIcon()
 {
-    static const QIcon icon(QStringLiteral(":/zorvanel/zorvanel.ico"));
+    static const QIcon icon = [] {
+        QIcon drawings(QStringLiteral(":/zorvanel/zorvanel.ico"));
+        for (const int size : {64, 128})
+            drawings.addFile(QStringLiteral(":/zorvanel/zorvanel-%1.png").arg(size));
+        return drawings;
+    }();
     return icon;
 }
 
@@ -82,6 +96,8 @@ Form::Form(const QString &name, const QString &caption, double clientWidth,
            double clientHeight, Frame frame)
     : QWidget(nullptr, Qt::Window)
 {
+    static const bool accessibleAsWindow = (QAccessible::installFactory(accessibleForm), true);
+    Q_UNUSED(accessibleAsWindow);
     setObjectName(name);
     setWindowTitle(caption);
     setWindowIcon(programIcon());

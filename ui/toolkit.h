@@ -56,7 +56,8 @@ QFont fontOf(const FontSpec &spec);
 
 // ---- Windows and controls ---------------------------------------------------------------
 
-// The program icon: 32 by 32 pixels through a 256-colour palette with a transparency mask.
+// The program icon: 32 by 32 pixels through a 256-colour palette with a transparency mask,
+// with 64 and 128 pixel drawings of the same design for high-density screens.
 QIcon programIcon();
 
 enum class Frame {

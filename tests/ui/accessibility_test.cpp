@@ -1,0 +1,167 @@
+// What a screen reader meets in the windows, and the result window's buttons from the keyboard.
+#include "farewell_window.h"
+#include "result_window.h"
+#include "start_window.h"
+#include "ui_test_support.h"
+
+#include <QAccessible>
+#include <QLabel>
+
+using namespace zorvanel::ui;
+using namespace zorvanel::ui::test;
+
+namespace {
+
+// Every window, Form1 .. Form10, each made by the window set as in a game.
+QList<Form *> everyWindow(WindowSet &windows) {
+    QList<Form *> forms;
+    for (int page = 1; page <= 7; ++page)
+        forms.append(&windows.pageWindow(page));
+    forms << &windows.startWindow() << &windows.resultWindow() << &windows.farewellWindow();
+    return forms;
+}
+
+QAccessibleInterface *accessibleOf(QWidget *widget) {
+    return widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+}
+
+// The window `form`, or its control `control` when one is named.
+QWidget *widgetOf(const WindowSet &windows, int form, const QString &control) {
+    Form *window = windows.loaded(form);
+    if (!window || control.isEmpty())
+        return window;
+    return window->findChild<QWidget *>(control);
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { initProgram(); }
+    void namesAndRoles_data();
+    void namesAndRoles();
+    void everyVisibleControlHasANameAndARole();
+    void resultButtonsByKeyboard_data();
+    void resultButtonsByKeyboard();
+};
+
+void AccessibilityTest::namesAndRoles_data() {
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("role");
+    const int window = QAccessible::Window;
+    const int button = QAccessible::Button;
+    const int text = QAccessible::StaticText;
+    QTest::newRow("start window") << 8 << QString() << "Zorvanel" << window;
+    QTest::newRow("start picture button") << 8 << "Command1"
+                                          << "ابدأ اللعبة" << button;
+    QTest::newRow("start prompt") << 8 << "Label2"
+                                  << "فكر فى رقم من   0  إلى   90   ثم أضغط الزر" << text;
+    QTest::newRow("page 1 window") << 1 << QString() << "صفحه1من 7" << window;
+    QTest::newRow("page 1 number 45") << 1 << "Cell45"
+                                      << "45" << text;
+    QTest::newRow("page 1 yes") << 1 << "Command1"
+                                << "نعم" << button;
+    QTest::newRow("page 6 range") << 6 << "Label2"
+                                  << "من  32  إلى  63" << text;
+    QTest::newRow("page 7 no") << 7 << "Command2"
+                               << "لا" << button;
+    QTest::newRow("result window") << 9 << QString() << "إليك الرقم" << window;
+    QTest::newRow("result number") << 9 << "Label1"
+                                   << "45" << text;
+    QTest::newRow("result correct") << 9 << "Command1"
+                                    << "صح" << button;
+    QTest::newRow("result wrong") << 9 << "Command3"
+                                  << "خطأ" << button;
+    QTest::newRow("result again") << 9 << "Command4"
+                                  << "تانى" << button;
+    QTest::newRow("result exit") << 9 << "Command5"
+                                 << "خروج" << button;
+}
+
+// The names a screen reader speaks: the window titles and control texts as shown, the numbers
+// as their digits, and the picture button by what it does.
+void AccessibilityTest::namesAndRoles() {
+    QFETCH(int, form);
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(int, role);
+    Program program;
+    program.playByMouse(QStringLiteral("YNYYNYN")); // 45; every page and the result are loaded
+    QAccessibleInterface *accessible = accessibleOf(widgetOf(*program.windows, form, control));
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QCOMPARE(int(accessible->role()), role);
+}
+
+// Guards against a control that a screen reader would announce as nothing at all.
+void AccessibilityTest::everyVisibleControlHasANameAndARole() {
+    Program program;
+    program.playByMouse(QStringLiteral("NNNNNNN"));
+    for (Form *form : everyWindow(*program.windows)) {
+        QAccessibleInterface *window = accessibleOf(form);
+        QVERIFY(window);
+        QVERIFY(window->childCount() > 0);
+        for (int i = 0; i < window->childCount(); ++i) {
+            QAccessibleInterface *child = window->child(i);
+            QVERIFY(child);
+            if (child->state().invisible)
+                continue;
+            const QString where = form->objectName() + u'/' + child->object()->objectName();
+            QVERIFY2(!child->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(where));
+            QVERIFY2(child->role() != QAccessible::NoRole && child->role() != QAccessible::Client,
+                     qPrintable(where));
+        }
+    }
+}
+
+void AccessibilityTest::resultButtonsByKeyboard_data() {
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("shownForm");
+    QTest::addColumn<int>("loadedForms");
+    QTest::newRow("تانى by Return") << 2 << int(Qt::Key_Return) << 8 << 9;
+    QTest::newRow("تانى by Space") << 2 << int(Qt::Key_Space) << 8 << 9;
+    QTest::newRow("خروج by Return") << 3 << int(Qt::Key_Return) << 10 << 1;
+    QTest::newRow("خروج by Space") << 3 << int(Qt::Key_Space) << 10 << 1;
+}
+
+// From "صح", Tab walks the shown buttons in order and a screen reader hears each one's name;
+// the key then presses "تانى" (back to the start window) or "خروج" (the farewell window alone).
+void AccessibilityTest::resultButtonsByKeyboard() {
+    QFETCH(int, tabs);
+    QFETCH(int, key);
+    QFETCH(int, shownForm);
+    QFETCH(int, loadedForms);
+    Program program;
+    program.playByMouse(QStringLiteral("YNYYNYN"));
+    Form *result = program.visible();
+    QVERIFY(result);
+    QCOMPARE(result->objectName(), QStringLiteral("Form9"));
+
+    const QList<QPair<QString, QString>> path{{QStringLiteral("Command1"), QStringLiteral("صح")},
+                                              {QStringLiteral("Command3"), QStringLiteral("خطأ")},
+                                              {QStringLiteral("Command4"), QStringLiteral("تانى")},
+                                              {QStringLiteral("Command5"), QStringLiteral("خروج")}};
+    for (int step = 0; step <= tabs; ++step) {
+        if (step > 0)
+            QTest::keyClick(result->focusWidget(), Qt::Key_Tab);
+        QWidget *focused = result->focusWidget();
+        QVERIFY(focused);
+        QCOMPARE(focused->objectName(), path[step].first);
+        QAccessibleInterface *heard = accessibleOf(result)->focusChild();
+        QVERIFY(heard);
+        QCOMPARE(heard->text(QAccessible::Name), path[step].second);
+    }
+
+    QTest::keyClick(result->focusWidget(), static_cast<Qt::Key>(key));
+    Program::flushDeletes();
+    QCOMPARE(visibleForms(*program.windows).size(), 1);
+    QCOMPARE(program.visible(), program.windows->loaded(shownForm));
+    QCOMPARE(program.windows->loadedCount(), loadedForms);
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
