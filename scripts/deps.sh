@@ -7,7 +7,7 @@ ZORVANEL_PACKAGES=(
     cmake g++ make pkgconf
     qt6-base-dev libgl-dev
     libgtest-dev
-    fonts-kacst
+    fonts-kacst fonts-noto-ui-core
 )
 
 zorvanel_install_missing() {

@@ -68,14 +68,19 @@ void installFontSubstitutions()
 {
     // The windows name Arial and MS Sans Serif with the Arabic character set. Neither face is
     // on Linux, and the usual stand-ins draw Arabic through a wider fallback that overflows the
-    // labels. KacstOffice (fonts-kacst) draws every hamza and fits every text of the program.
+    // labels. KacstOffice (fonts-kacst) draws every hamza and fits every text of the program;
+    // at 8.25 points its letters blur, so the buttons and the greeting take Noto Sans Arabic UI
+    // (fonts-noto-ui-core), made for small interface text.
     QFont::insertSubstitution(QStringLiteral("Arial"), QString::fromLatin1(ArabicFace));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QString::fromLatin1(ArabicFace));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"),
+                              QString::fromLatin1(SmallArabicFace));
 }
 
 QFont fontOf(const FontSpec &spec)
 {
-    QFont font(QString::fromLatin1(spec.face));
+    // Asking for the stand-in face itself draws the same glyphs, but spares Qt a search of every
+    // installed font for the design face, and for its fallbacks, the first time a text is drawn.
+    QFont font(QFont::substitute(QString::fromLatin1(spec.face)));
     font.setPointSizeF(spec.points);
     font.setBold(spec.bold);
     return font;

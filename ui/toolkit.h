@@ -46,8 +46,10 @@ struct FontSpec {
 // What a window or control without a font of its own uses.
 inline constexpr FontSpec DefaultFont{"MS Sans Serif", 8.25, false};
 
-// The installed Arabic face that stands in for the design faces, which Linux does not have.
+// The installed Arabic faces that stand in for the design faces, which Linux does not have:
+// one for the large texts (Arial) and one that stays legible at the small default size.
 inline constexpr const char *ArabicFace = "KacstOffice";
+inline constexpr const char *SmallArabicFace = "Noto Sans Arabic UI";
 
 // Maps the design faces to the Arabic face. Call once before the first window is built.
 void installFontSubstitutions();

@@ -48,6 +48,7 @@ grep -Eq '(^|, )libqt6widgets6( |,|$)' <<<"$depends" || fail "Depends names no l
 grep -Eq '(^|, )libqt6gui6( |,|$)' <<<"$depends" || fail "Depends names no libqt6gui6"
 grep -Eq '(^|, )libqt6core6( |,|$)' <<<"$depends" || fail "Depends names no libqt6core6"
 grep -Eq '(^|, )fonts-kacst( |,|$)' <<<"$depends" || fail "Depends names no fonts-kacst"
+grep -Eq '(^|, )fonts-noto-ui-core( |,|$)' <<<"$depends" || fail "Depends names no fonts-noto-ui-core"
 contents=$(dpkg-deb -c "${debs[0]}")
 for path in usr/bin/zorvanel "usr/share/applications/$id.desktop" \
     "usr/share/metainfo/$id.metainfo.xml" "usr/share/icons/hicolor/256x256/apps/$id.png"; do
