@@ -1,7 +1,4 @@
 // What a screen reader meets in the windows, and the result window's buttons from the keyboard.
-#include "farewell_window.h"
-#include "result_window.h"
-#include "start_window.h"
 #include "ui_test_support.h"
 
 #include <QAccessible>
@@ -11,15 +8,6 @@ using namespace zorvanel::ui;
 using namespace zorvanel::ui::test;
 
 namespace {
-
-// Every window, Form1 .. Form10, each made by the window set as in a game.
-QList<Form *> everyWindow(WindowSet &windows) {
-    QList<Form *> forms;
-    for (int page = 1; page <= 7; ++page)
-        forms.append(&windows.pageWindow(page));
-    forms << &windows.startWindow() << &windows.resultWindow() << &windows.farewellWindow();
-    return forms;
-}
 
 QAccessibleInterface *accessibleOf(QWidget *widget) {
     return widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
@@ -100,7 +88,7 @@ void AccessibilityTest::namesAndRoles() {
 void AccessibilityTest::everyVisibleControlHasANameAndARole() {
     Program program;
     program.playByMouse(QStringLiteral("NNNNNNN"));
-    for (Form *form : everyWindow(*program.windows)) {
+    for (Form *form : everyForm(*program.windows)) {
         QAccessibleInterface *window = accessibleOf(form);
         QVERIFY(window);
         QVERIFY(window->childCount() > 0);

@@ -2,7 +2,10 @@
 
 // What the window tests share: a fresh program per test and the moves a person makes on it.
 
+#include "farewell_window.h"
 #include "page_window.h"
+#include "result_window.h"
+#include "start_window.h"
 #include "toolkit.h"
 #include "window_set.h"
 
@@ -15,6 +18,15 @@
 #include <memory>
 
 namespace zorvanel::ui::test {
+
+// Every window, Form1..Form10 in order, each created by the window set if it is not yet.
+inline QList<Form *> everyForm(WindowSet &windows) {
+    QList<Form *> forms;
+    for (int page = 1; page <= 7; ++page)
+        forms.append(&windows.pageWindow(page));
+    forms << &windows.startWindow() << &windows.resultWindow() << &windows.farewellWindow();
+    return forms;
+}
 
 // The windows that are shown right now, Form1..Form10 in order.
 inline QList<Form *> visibleForms(const WindowSet &windows) {

@@ -1,0 +1,201 @@
+// The windows on a high-density screen (run with QT_SCALE_FACTOR=2): the same
+// layout as at scale 1 in device-independent pixels, drawn with as many more device pixels, every
+// text inside its box as it is really drawn, and a sharp icon.
+#include "ui_test_support.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QStyle>
+#include <QtMath>
+
+using namespace zorvanel::ui;
+using namespace zorvanel::ui::test;
+
+namespace {
+
+// Run with this argument, the test prints the layout and ends instead of testing.
+constexpr QLatin1StringView PrintLayout("--print-layout");
+
+// Each window's client size and each control's geometry, one line each, in device-independent
+// pixels, as the windows stand when they are created.
+QString layoutReport() {
+    QString report;
+    QTextStream out(&report);
+    WindowSet windows;
+    for (const Form *form : everyForm(windows)) {
+        out << form->objectName() << ' ' << form->width() << 'x' << form->height() << '\n';
+        for (const QWidget *control : form->findChildren<QWidget *>()) {
+            const QRect g = control->geometry();
+            out << form->objectName() << '/' << control->objectName() << ' ' << g.x() << ','
+                << g.y() << ' ' << g.width() << 'x' << g.height() << '\n';
+        }
+    }
+    return report;
+}
+
+// The same report from this program on a screen at scale 1.
+QString layoutReportAtScaleOne() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *variable : {"QT_SCALE_FACTOR", "QT_FONT_DPI", "QT_SCREEN_SCALE_FACTORS"})
+        environment.remove(QString::fromLatin1(variable));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {PrintLayout});
+    if (!child.waitForFinished() || child.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(child.readAllStandardOutput());
+}
+
+// The texts a label shows: its own, or for the result every number and the reproach.
+QStringList textsShownIn(const QLabel &label) {
+    if (label.window()->objectName() != u"Form9" || label.objectName() != u"Label1")
+        return {label.text()};
+    QStringList texts{QStringLiteral("راجع نفسك")};
+    for (int n = 0; n <= 90; ++n)
+        texts << QString::number(n);
+    return texts;
+}
+
+// A device pixel at least half covered is ink; the faint fringe that antialiasing draws next
+// to a glyph's edge is not.
+constexpr int InkAlpha = 128;
+
+// The device pixels in which `text` puts ink when the label draws it at `ratio` device pixels
+// per pixel, counted from the top left corner of the label's window. It is drawn without
+// clipping, on a canvas with a margin of the label's size all round, so that ink outside the
+// label counts too.
+QRect inkOf(const QLabel &label, const QString &text, qreal ratio) {
+    const QRect box = label.geometry();
+    const QPoint origin(qFloor((box.x() - box.width()) * ratio),
+                        qFloor((box.y() - box.height()) * ratio));
+    QImage canvas((QSizeF(box.size() * 3) * ratio).toSize() + QSize(2, 2),
+                  QImage::Format_ARGB32_Premultiplied);
+    canvas.setDevicePixelRatio(ratio);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter painter(&canvas);
+        painter.translate(-QPointF(origin) / ratio);
+        painter.setFont(label.font());
+        painter.setLayoutDirection(label.layoutDirection());
+        const Qt::Alignment alignment =
+            QStyle::visualAlignment(label.layoutDirection(), label.alignment());
+        painter.drawText(box, int(alignment) | Qt::TextDontClip, text);
+    }
+    int left = canvas.width(), top = canvas.height(), right = -1, bottom = -1;
+    for (int y = 0; y < canvas.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(canvas.constScanLine(y));
+        for (int x = 0; x < canvas.width(); ++x) {
+            if (qAlpha(line[x]) >= InkAlpha) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    if (right < 0)
+        return {};
+    return QRect(QPoint(left, top), QPoint(right, bottom)).translated(origin);
+}
+
+QString describe(const QRect &r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// The device pixels a label's box covers, wholly or in part.
+QRect devicePixelsOf(const QLabel &label, qreal ratio) {
+    const QRectF box = label.geometry();
+    return QRectF(box.topLeft() * ratio, box.size() * ratio).toAlignedRect();
+}
+
+} // namespace
+
+class HighDpiTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void layoutIsTheSameAsAtScaleOne();
+    void windowsAreDrawnWithDevicePixels();
+    void everyTextStaysInsideItsBox();
+    void iconIsDrawnAtTheScreenResolution();
+};
+
+void HighDpiTest::initTestCase() {
+    initProgram();
+    // Without a high-density screen this test would prove nothing.
+    QVERIFY2(qApp->devicePixelRatio() > 1, "run with QT_SCALE_FACTOR=2");
+}
+
+// Guards against a length conversion that follows the screen's density instead of Qt's
+// device-independent pixels: the windows would grow and their controls drift apart.
+void HighDpiTest::layoutIsTheSameAsAtScaleOne() {
+    const QString atScaleOne = layoutReportAtScaleOne();
+    QVERIFY2(!atScaleOne.isEmpty(), "the layout at scale 1 could not be read");
+    const QStringList expected = atScaleOne.split(u'\n');
+    const QStringList actual = layoutReport().split(u'\n');
+    QCOMPARE(actual.size(), expected.size());
+    for (qsizetype i = 0; i < actual.size(); ++i)
+        QCOMPARE(actual[i], expected[i]);
+}
+
+void HighDpiTest::windowsAreDrawnWithDevicePixels() {
+    const qreal ratio = qApp->devicePixelRatio();
+    Program program;
+    for (Form *form : everyForm(*program.windows)) {
+        form->showForm();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QCOMPARE(form->devicePixelRatioF(), ratio);
+        const QPixmap picture = form->grab();
+        QCOMPARE(picture.deviceIndependentSize().toSize(), form->size());
+        QCOMPARE(picture.size(), (QSizeF(form->size()) * ratio).toSize());
+        form->hide();
+    }
+}
+
+// Each label's texts, drawn in its font at the screen's density, put all their ink inside the
+// label: nothing cut at the sides or at the bottom.
+void HighDpiTest::everyTextStaysInsideItsBox() {
+    const qreal ratio = qApp->devicePixelRatio();
+    WindowSet windows;
+    for (const Form *form : everyForm(windows)) {
+        for (const QLabel *label : form->findChildren<QLabel *>()) {
+            for (const QString &text : textsShownIn(*label)) {
+                if (text.isEmpty())
+                    continue;
+                const QRect ink = inkOf(*label, text, ratio);
+                const QRect allowed = devicePixelsOf(*label, ratio);
+                QVERIFY2(!ink.isEmpty() && allowed.contains(ink),
+                         qPrintable(QStringLiteral("%1/%2 \"%3\": ink %4 device pixels, box %5")
+                                        .arg(form->objectName(), label->objectName(), text)
+                                        .arg(describe(ink), describe(allowed))));
+            }
+        }
+    }
+}
+
+// The start button's picture is 32 by 32 pixels, drawn from as many device pixels as the screen
+// gives it: the 32-pixel icon alone would come out blown up and blurred.
+void HighDpiTest::iconIsDrawnAtTheScreenResolution() {
+    const qreal ratio = qApp->devicePixelRatio();
+    WindowSet windows;
+    const QPushButton *start = button(&windows.startWindow(), "Command1");
+    QCOMPARE(start->iconSize(), QSize(32, 32));
+    const QPixmap picture = start->icon().pixmap(start->iconSize(), ratio);
+    QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(32, 32));
+    QCOMPARE(picture.size(), (QSizeF(32, 32) * ratio).toSize());
+}
+
+int main(int argc, char *argv[]) {
+    QApplication app(argc, argv);
+    if (QCoreApplication::arguments().contains(PrintLayout)) {
+        initProgram();
+        QTextStream(stdout) << layoutReport();
+        return 0;
+    }
+    HighDpiTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "high_dpi_test.moc"
