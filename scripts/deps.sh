@@ -6,7 +6,7 @@ set -euo pipefail
 ZORVANEL_PACKAGES=(
     cmake g++ make pkgconf
     qt6-base-dev libgl-dev
-    libgtest-dev
+    libgtest-dev libbenchmark-dev
     fonts-kacst fonts-noto-ui-core
 )
 

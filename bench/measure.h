@@ -1,0 +1,23 @@
+#pragma once
+
+// What the benchmarks read from the system: a clock shared by processes, this process's CPU
+// time and its peak resident memory, and the median of a set of figures.
+
+#include <cstdint>
+#include <vector>
+
+namespace zorvanel::bench {
+
+// Nanoseconds on the monotonic clock, which every process on the machine reads alike.
+std::int64_t monotonicNs();
+
+// User plus system CPU time this process has used, in seconds.
+double cpuSeconds();
+
+// The most memory this process has had resident so far (VmHWM), in KiB; 0 if unknown.
+long peakResidentKib();
+
+// The median of values; 0 for none.
+double median(std::vector<double> values);
+
+} // namespace zorvanel::bench

@@ -1,0 +1,255 @@
+// Reaction time of the windows to real mouse events on the offscreen platform: each case times
+// one event and everything it sets off up to the next window painted. With
+// --benchmark_out=FILE, FILE gets a Markdown table of the medians (or of the single runs).
+#include "page_window.h"
+#include "result_window.h"
+#include "start_window.h"
+#include "toolkit.h"
+#include "window_set.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string_view>
+
+using namespace zorvanel::ui;
+
+namespace {
+
+constexpr int LastPage = 7;
+constexpr const char *Yes = "Command1";
+constexpr const char *No = "Command2";
+constexpr const char *Start = "Command1";
+constexpr const char *Again = "Command4";
+
+QPushButton &button(QWidget &window, const char *name) {
+    return *window.findChild<QPushButton *>(QString::fromLatin1(name));
+}
+
+// Delivers what the last action posted: the expose and paint of the window it showed.
+void settle() {
+    QCoreApplication::processEvents();
+}
+
+void click(QWidget &window, const char *name) {
+    QTest::mouseClick(&button(window, name), Qt::LeftButton);
+    settle();
+}
+
+// Leaves `window` the only window shown, as between two events of a real game.
+void showOnly(WindowSet &windows, Form &window) {
+    window.showForm();
+    for (int number = 1; number <= WindowSet::FormCount; ++number) {
+        if (Form *form = windows.loaded(number); form && form != &window)
+            form->hide();
+    }
+    settle();
+}
+
+// Plays one game by mouse from the start window back to it: nine clicks.
+void playGame(WindowSet &windows) {
+    static constexpr std::string_view Answers = "YNYYNYN";
+    click(windows.startWindow(), Start);
+    for (int page = 1; page <= LastPage; ++page)
+        click(windows.pageWindow(page),
+              Answers[static_cast<std::size_t>(page - 1)] == 'Y' ? Yes : No);
+    click(windows.resultWindow(), Again);
+}
+
+// A window set that has played one game: every window of a game exists.
+std::unique_ptr<WindowSet> playedWindowSet() {
+    auto windows = std::make_unique<WindowSet>();
+    windows->start();
+    settle();
+    playGame(*windows);
+    return windows;
+}
+
+// Brings page `page` up, alone, as the page awaiting an answer.
+Form &pageShown(WindowSet &windows, int page) {
+    zorvanel::GuessGame &game = windows.game();
+    game.startGame();
+    for (int answered = 1; answered < page; ++answered)
+        game.answer(false);
+    PageWindow &window = windows.pageWindow(page);
+    showOnly(windows, window);
+    return window;
+}
+
+Form &startShown(WindowSet &windows) {
+    showOnly(windows, windows.startWindow());
+    return windows.startWindow();
+}
+Form &firstPageShown(WindowSet &windows) {
+    return pageShown(windows, 1);
+}
+Form &lastPageShown(WindowSet &windows) {
+    return pageShown(windows, LastPage);
+}
+Form &resultShown(WindowSet &windows) {
+    showOnly(windows, windows.resultWindow());
+    return windows.resultWindow();
+}
+
+enum class Windows { Fresh, Played };
+
+// Times a click on the button `name` of the window that `prepare` brings up before every
+// click. Fresh windows are made anew for every click, so that the windows the click leads to
+// are built for it as in a first game; played ones have all been used in a game before.
+void timeClick(benchmark::State &state, Windows kind, Form &(*prepare)(WindowSet &),
+               const char *name) {
+    std::unique_ptr<WindowSet> windows;
+    if (kind == Windows::Played)
+        windows = playedWindowSet();
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (kind == Windows::Fresh)
+            windows = std::make_unique<WindowSet>();
+        Form &window = prepare(*windows);
+        state.ResumeTiming();
+        click(window, name);
+    }
+}
+
+void runaway(benchmark::State &state) {
+    const auto windows = playedWindowSet();
+    ResultWindow &result = windows->resultWindow();
+    resultShown(*windows);
+    QPushButton &left = button(result, "Command2");
+    QPushButton &right = button(result, "Command3");
+    // The pointer starts on "صح", between the two places of "خطأ" (a pointer left on one of
+    // them by an earlier run would not move, and send no event).
+    QTest::mouseMove(&button(result, "Command1"));
+    for (auto _ : state) {
+        QPushButton *shown = right.isVisible() ? &right : &left;
+        QTest::mouseMove(shown);
+        if (shown->isVisible()) {
+            state.SkipWithError("the wrong button stayed under the pointer");
+            break;
+        }
+    }
+}
+
+void wholeGame(benchmark::State &state) {
+    const auto windows = playedWindowSet();
+    for (auto _ : state)
+        playGame(*windows);
+}
+
+struct Case {
+    const char *name;
+    void (*run)(benchmark::State &);
+    double targetMs;
+};
+
+constexpr double HandlerTargetMs = 1;
+constexpr double GameTargetMs = 10;
+
+const Case Cases[] = {
+    {"start button, first game",
+     [](benchmark::State &state) { timeClick(state, Windows::Fresh, startShown, Start); },
+     HandlerTargetMs},
+    {"start button, later game",
+     [](benchmark::State &state) { timeClick(state, Windows::Played, startShown, Start); },
+     HandlerTargetMs},
+    {"yes on a card page",
+     [](benchmark::State &state) { timeClick(state, Windows::Played, firstPageShown, Yes); },
+     HandlerTargetMs},
+    {"no on a card page",
+     [](benchmark::State &state) { timeClick(state, Windows::Played, firstPageShown, No); },
+     HandlerTargetMs},
+    {"page 7 to the result window, first game",
+     [](benchmark::State &state) { timeClick(state, Windows::Fresh, lastPageShown, Yes); },
+     HandlerTargetMs},
+    {"page 7 to the result window, later game",
+     [](benchmark::State &state) { timeClick(state, Windows::Played, lastPageShown, Yes); },
+     HandlerTargetMs},
+    {"\"تانى\" back to the start window",
+     [](benchmark::State &state) { timeClick(state, Windows::Played, resultShown, Again); },
+     HandlerTargetMs},
+    {"runaway \"خطأ\" on mouse move", runaway, HandlerTargetMs},
+    {"whole game, nine clicks", wholeGame, GameTargetMs},
+};
+
+// Writes one Markdown row per case: its median when repeated, else its single run.
+class MarkdownReporter : public benchmark::BenchmarkReporter {
+public:
+    bool ReportContext(const Context &) override {
+        GetOutputStream() << "| action | median (ms) | target (ms) | met |\n|---|---:|---:|:-:|\n";
+        return true;
+    }
+
+    void ReportRuns(const std::vector<Run> &runs) override {
+        for (const Run &run : runs) {
+            if (run.error_occurred ||
+                (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median"))
+                continue;
+            if (run.run_type == Run::RT_Iteration && run.repetitions > 1)
+                continue;
+            const double ms = run.GetAdjustedRealTime();
+            const double target = targetOf(run.run_name.function_name);
+            char row[256];
+            std::snprintf(row, sizeof row, "| %s | %.3f | %g | %s |\n",
+                          run.run_name.function_name.c_str(), ms, target,
+                          ms < target ? "yes" : "**no**");
+            GetOutputStream() << row;
+        }
+    }
+
+private:
+    static double targetOf(const std::string &name) {
+        for (const Case &c : Cases)
+            if (name == c.name)
+                return c.targetMs;
+        return 0;
+    }
+};
+
+bool writesFile(int argc, char *argv[]) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--benchmark_out=", std::strlen("--benchmark_out=")) == 0)
+            return true;
+    return false;
+}
+
+// The console table, and whether any case failed to run as it should.
+class CheckingConsoleReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &runs) override {
+        for (const Run &run : runs)
+            m_failed = m_failed || run.error_occurred;
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    bool failed() const { return m_failed; }
+
+private:
+    bool m_failed = false;
+};
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    const bool toFile = writesFile(argc, argv);
+    QApplication app(argc, argv);
+    QApplication::setWindowIcon(programIcon());
+    QApplication::setQuitOnLastWindowClosed(false);
+    installFontSubstitutions();
+
+    for (const Case &c : Cases)
+        benchmark::RegisterBenchmark(c.name, c.run)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    CheckingConsoleReporter console;
+    MarkdownReporter markdown;
+    benchmark::RunSpecifiedBenchmarks(&console, toFile ? &markdown : nullptr);
+    benchmark::Shutdown();
+    return console.failed() ? EXIT_FAILURE : EXIT_SUCCESS;
+}

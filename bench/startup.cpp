@@ -1,0 +1,116 @@
+// Start-up benchmark: runs the program and the bare window in turn, each until its first window
+// is shown, and prints a Markdown table of the medians of the time from process start and of
+// the peak resident memory at that moment. Usage: bench_startup [--runs N] (default 11).
+#include "measure.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <spawn.h>
+#include <stdexcept>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+using namespace zorvanel::bench;
+
+struct Sample {
+    double ms;
+    double mib;
+};
+
+struct Subject {
+    const char *name;
+    const char *path;
+    std::vector<double> ms{};
+    std::vector<double> mib{};
+};
+
+constexpr double NsPerMs = 1e6;
+constexpr double KibPerMib = 1024;
+
+// Starts path, waits for the line its probe prints when the first window is shown.
+Sample runOnce(const char *path) {
+    std::array<int, 2> pipeEnds{};
+    if (pipe(pipeEnds.data()) != 0)
+        throw std::runtime_error("pipe failed");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    // The platform's chatter would bury the table; a program that fails shows no window.
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::array<char *, 2> argv{const_cast<char *>(path), nullptr};
+
+    const std::int64_t started = monotonicNs();
+    pid_t child = 0;
+    const int failed = posix_spawn(&child, path, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    if (failed != 0)
+        throw std::runtime_error(std::string("cannot start ") + path);
+
+    std::string line;
+    std::array<char, 128> buffer{};
+    ssize_t got = 0;
+    while ((got = read(pipeEnds[0], buffer.data(), buffer.size())) > 0)
+        line.append(buffer.data(), static_cast<std::size_t>(got));
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+
+    long long shown = 0;
+    long kib = 0;
+    if (std::sscanf(line.c_str(), "%lld %ld", &shown, &kib) != 2)
+        throw std::runtime_error(std::string(path) + " showed no window");
+    return {static_cast<double>(shown - started) / NsPerMs, static_cast<double>(kib) / KibPerMib};
+}
+
+int runs(int argc, char *argv[]) {
+    constexpr int DefaultRuns = 11;
+    if (argc == 3 && std::strcmp(argv[1], "--runs") == 0)
+        return std::max(1, std::atoi(argv[2]));
+    return DefaultRuns;
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) try {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    const int count = runs(argc, argv);
+    std::array<Subject, 2> subjects{Subject{"zorvanel", ZORVANEL_PROBE},
+                                    Subject{"bare Qt window (one label, one button)", BARE_PROBE}};
+    // One discarded round first, so that every measured run finds the libraries in the cache.
+    for (Subject &subject : subjects)
+        runOnce(subject.path);
+    for (int run = 0; run < count; ++run) {
+        for (Subject &subject : subjects) {
+            const Sample sample = runOnce(subject.path);
+            subject.ms.push_back(sample.ms);
+            subject.mib.push_back(sample.mib);
+        }
+    }
+
+    std::printf("Platform `%s`, median of %d alternating runs each.\n\n",
+                std::getenv("QT_QPA_PLATFORM"), count);
+    std::printf("| program | process start to start window shown (ms) | peak resident memory "
+                "then (MiB) |\n|---|---:|---:|\n");
+    for (const Subject &subject : subjects)
+        std::printf("| %s | %.1f | %.1f |\n", subject.name, median(subject.ms),
+                    median(subject.mib));
+    std::printf("| **ratio zorvanel / bare** (target at most 1.10) | **%.2f** | **%.2f** |\n",
+                median(subjects[0].ms) / median(subjects[1].ms),
+                median(subjects[0].mib) / median(subjects[1].mib));
+    return EXIT_SUCCESS;
+} catch (const std::exception &error) {
+    std::fprintf(stderr, "bench_startup: %s\n", error.what());
+    return EXIT_FAILURE;
+}
