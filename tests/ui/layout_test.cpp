@@ -10,16 +10,7 @@ using namespace zorvanel::ui::test;
 
 namespace {
 
-// Every window of the program, created without a game being played.
-Form *formOf(WindowSet &windows, int number) {
-    if (number <= 7)
-        return &windows.pageWindow(number);
-    if (number == 8)
-        return &windows.startWindow();
-    if (number == 9)
-        return &windows.resultWindow();
-    return &windows.farewellWindow();
-}
+Form *formOf(WindowSet &windows, int number) { return everyForm(windows).at(number - 1); }
 
 } // namespace
 
