@@ -1,5 +1,7 @@
 // The toolkit's floor for start-up: a Qt window of the start window's size with one label and
-// one button, nothing else.
+// one button, nothing else. Built a second time with ZORVANEL_BARE_ARABIC, the label shows the
+// start window's longer prompt in the face it is drawn in, to tell the cost of that text from
+// the cost of the program around it.
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -14,8 +16,16 @@ int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     QWidget window;
     window.resize(Width, Height);
+#ifdef ZORVANEL_BARE_ARABIC
+    auto *label = new QLabel(QStringLiteral("فكر فى رقم من   0  إلى   90   ثم أضغط الزر"), &window);
+    QFont font(QStringLiteral("KacstOffice"));
+    font.setPointSizeF(14.25);
+    font.setBold(true);
+    label->setFont(font);
+#else
     auto *label = new QLabel(QStringLiteral("Label"), &window);
-    label->move(64, 48);
+#endif
+    label->move(48, 96);
     auto *button = new QPushButton(QStringLiteral("Button"), &window);
     button->setGeometry(136, 168, 113, 81);
     window.show();

@@ -86,8 +86,11 @@ int runs(int argc, char *argv[]) {
 int main(int argc, char *argv[]) try {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     const int count = runs(argc, argv);
-    std::array<Subject, 2> subjects{Subject{"zorvanel", ZORVANEL_PROBE},
-                                    Subject{"bare Qt window (one label, one button)", BARE_PROBE}};
+    std::array<Subject, 3> subjects{
+        Subject{"zorvanel", ZORVANEL_PROBE},
+        Subject{"bare Qt window (one label, one button)", BARE_PROBE},
+        Subject{"the same, its label the start window's Arabic prompt in KacstOffice",
+                BARE_ARABIC_PROBE}};
     // One discarded round first, so that every measured run finds the libraries in the cache.
     for (Subject &subject : subjects)
         runOnce(subject.path);
@@ -106,9 +109,13 @@ int main(int argc, char *argv[]) try {
     for (const Subject &subject : subjects)
         std::printf("| %s | %.1f | %.1f |\n", subject.name, median(subject.ms),
                     median(subject.mib));
-    std::printf("| **ratio zorvanel / bare** (target at most 1.10) | **%.2f** | **%.2f** |\n",
-                median(subjects[0].ms) / median(subjects[1].ms),
-                median(subjects[0].mib) / median(subjects[1].mib));
+    const auto ratio = [&](const char *name, const Subject &floor) {
+        std::printf("| **ratio zorvanel / %s** | **%.2f** | **%.2f** |\n", name,
+                    median(subjects[0].ms) / median(floor.ms),
+                    median(subjects[0].mib) / median(floor.mib));
+    };
+    ratio("bare (target at most 1.10)", subjects[1]);
+    ratio("bare with the Arabic prompt", subjects[2]);
     return EXIT_SUCCESS;
 } catch (const std::exception &error) {
     std::fprintf(stderr, "bench_startup: %s\n", error.what());
