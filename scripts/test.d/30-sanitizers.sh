@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds everything again with AddressSanitizer and UndefinedBehaviorSanitizer in ROOT/build-asan
+# and runs every test there. Any report fails the run: the sanitizers stop the process at the
+# first error, and leaks are reported except those that tests/sanitizers/lsan.supp assigns to
+# the system libraries.
+set -euo pipefail
+root=$1
+build="$root/build-asan"
+sanitize="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all"
+
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS="$sanitize" \
+    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+    -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined"
+cmake --build "$build" -j"$(nproc)"
+
+export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_init_order=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0"
+QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
