@@ -74,6 +74,20 @@ Sample runOnce(const char *path) {
     return {static_cast<double>(shown - started) / NsPerMs, static_cast<double>(kib) / KibPerMib};
 }
 
+// A run that shows no window (the font cache being rebuilt by another program, say) is tried
+// again, twice at most.
+Sample measure(const char *path) {
+    constexpr int Tries = 3;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return runOnce(path);
+        } catch (const std::runtime_error &) {
+            if (attempt == Tries)
+                throw;
+        }
+    }
+}
+
 int runs(int argc, char *argv[]) {
     constexpr int DefaultRuns = 11;
     if (argc == 3 && std::strcmp(argv[1], "--runs") == 0)
@@ -93,10 +107,10 @@ int main(int argc, char *argv[]) try {
                 BARE_ARABIC_PROBE}};
     // One discarded round first, so that every measured run finds the libraries in the cache.
     for (Subject &subject : subjects)
-        runOnce(subject.path);
+        measure(subject.path);
     for (int run = 0; run < count; ++run) {
         for (Subject &subject : subjects) {
-            const Sample sample = runOnce(subject.path);
+            const Sample sample = measure(subject.path);
             subject.ms.push_back(sample.ms);
             subject.mib.push_back(sample.mib);
         }
