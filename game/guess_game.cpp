@@ -29,7 +29,7 @@ std::string toText(int number) { return std::to_string(number); }
 
 void GuessGame::startGame()
 {
-    m_total = "0";
+    m_total.assign(1, '0'); // "0", written so that GCC 12 at -O3 sees no false overlap
     m_page = 1;
     m_finished = false;
 }
