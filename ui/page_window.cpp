@@ -49,8 +49,9 @@ void PageWindow::answer(bool yes)
 {
     GuessGame &game = m_windows.game();
     // A click that reaches a page which is not the one awaiting an answer (a queued second
-    // click, say) must not answer another page.
-    if (game.currentPage() != m_page)
+    // click, say) must not answer another page, and a click that reaches a hidden page (a mouse
+    // button held on it while a close box ended the program) must not answer at all.
+    if (!isVisible() || game.currentPage() != m_page)
         return;
     game.answer(yes);
     if (game.isFinished())

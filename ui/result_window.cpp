@@ -76,14 +76,20 @@ bool ResultWindow::eventFilter(QObject *watched, QEvent *event)
     return Form::eventFilter(watched, event);
 }
 
+// Both handlers ignore a click on a hidden window: a mouse button held on the button while the
+// window went away (the keyboard moved on, a close box ended the program) clicks when let go.
 void ResultWindow::againClicked()
 {
+    if (!isVisible())
+        return;
     m_windows.startWindow().showForm();
     hide();
 }
 
 void ResultWindow::exitClicked()
 {
+    if (!isVisible())
+        return;
     m_windows.farewellWindow().showForm();
     m_windows.exitSequence();
 }

@@ -32,6 +32,10 @@ StartWindow::StartWindow(WindowSet &windows)
 
 void StartWindow::startClicked()
 {
+    // A mouse button held on the start button while the window went away (a close box, Enter)
+    // still clicks it when let go; a hidden window starts nothing.
+    if (!isVisible())
+        return;
     m_windows.game().startGame();
     m_windows.pageWindow(1).showForm();
     hide();

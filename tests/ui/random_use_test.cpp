@@ -10,6 +10,7 @@
 #include "ui_test_support.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QWindow>
 
 #include <deque>
@@ -78,6 +79,7 @@ private:
     void moveMouse(Form &window, bool onButton);
     void pressKey(Form &window);
     void holdEnter();
+    void holdMouseButton(Form &window);
     void closeBox(Form &window);
     void reshape(Form &window);
     void restore(Form &window);
@@ -200,6 +202,44 @@ void Session::holdEnter() {
                              false);
 }
 
+// The mouse button held down on a button while the user goes on with the keyboard, the mouse or
+// a close box, then let go over whichever window is in front by then.
+void Session::holdMouseButton(Form &window) {
+    QString target;
+    const QPoint at = pointOnAButton(window, target);
+    note(QStringLiteral("press on %1 at (%2,%3) aiming at %4 and hold")
+             .arg(window.objectName())
+             .arg(at.x())
+             .arg(at.y())
+             .arg(target));
+    QTest::mouseMove(window.windowHandle(), at);
+    QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, at);
+    QPointer<Form> front = &window;
+    for (int i = pick(4); i > 0 && !m_closed; --i) {
+        Program::flushDeletes();
+        front = theVisibleForm(*m_windows);
+        if (!front)
+            break;
+        const int what = pick(10);
+        if (what == 0)
+            closeBox(*front); // windows closed are deleted only after the release below
+        else if (what < 5)
+            pressKey(*front);
+        else
+            moveMouse(*front, what < 8);
+    }
+    if (!front)
+        front = theVisibleForm(*m_windows);
+    if (!front)
+        return;
+    const QPoint to = pick(2) == 0 || !area(*front).contains(at) ? anyPointOf(*front) : at;
+    note(QStringLiteral("release over %1 at (%2,%3)")
+             .arg(front->objectName())
+             .arg(to.x())
+             .arg(to.y()));
+    QTest::mouseRelease(front->windowHandle(), Qt::LeftButton, {}, to);
+}
+
 void Session::closeBox(Form &window) {
     // Half the time through the platform window, as the window manager's close box does.
     const bool platform = pick(2) == 0;
@@ -270,8 +310,10 @@ void Session::act(Form &window) {
         moveMouse(window, false);
     else if (choice < 850)
         pressKey(window);
-    else if (choice < 870)
+    else if (choice < 860)
         holdEnter();
+    else if (choice < 870)
+        holdMouseButton(window);
     else if (choice < 870 + closeOdds)
         closeBox(window);
     else
