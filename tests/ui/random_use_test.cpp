@@ -41,6 +41,15 @@ QString badTotal(const std::string &total) {
     return {};
 }
 
+// "Form3 at (120,40) aiming at Command1": where an action of the mouse went, for the history.
+QString place(const QWidget &window, QPoint at, const QString &target) {
+    return QStringLiteral("%1 at (%2,%3) aiming at %4")
+        .arg(window.objectName())
+        .arg(at.x())
+        .arg(at.y())
+        .arg(target);
+}
+
 // One person at the desk: a program, a random source, and the last actions done.
 class Session {
 public:
@@ -140,11 +149,7 @@ QPoint Session::pointOnAButton(const QWidget &window, QString &name) {
 void Session::click(Form &window, bool onButton, bool twice) {
     QString target = QStringLiteral("anywhere");
     const QPoint at = onButton ? pointOnAButton(window, target) : anyPointOf(window);
-    note(QStringLiteral("%1 %2 at (%3,%4) aiming at %5")
-             .arg(twice ? "double-click" : "click", window.objectName())
-             .arg(at.x())
-             .arg(at.y())
-             .arg(target));
+    note(QStringLiteral("%1 %2").arg(twice ? "double-click" : "click", place(window, at, target)));
     // A person moves onto a place before clicking there.
     QTest::mouseMove(window.windowHandle(), at);
     if (!window.isVisible())
@@ -158,11 +163,7 @@ void Session::click(Form &window, bool onButton, bool twice) {
 void Session::moveMouse(Form &window, bool onButton) {
     QString target = QStringLiteral("anywhere");
     const QPoint at = onButton ? pointOnAButton(window, target) : anyPointOf(window);
-    note(QStringLiteral("move over %1 to (%2,%3) aiming at %4")
-             .arg(window.objectName())
-             .arg(at.x())
-             .arg(at.y())
-             .arg(target));
+    note(QStringLiteral("move over ") + place(window, at, target));
     QTest::mouseMove(window.windowHandle(), at);
 }
 
@@ -207,11 +208,7 @@ void Session::holdEnter() {
 void Session::holdMouseButton(Form &window) {
     QString target;
     const QPoint at = pointOnAButton(window, target);
-    note(QStringLiteral("press on %1 at (%2,%3) aiming at %4 and hold")
-             .arg(window.objectName())
-             .arg(at.x())
-             .arg(at.y())
-             .arg(target));
+    note(QStringLiteral("press and hold on ") + place(window, at, target));
     QTest::mouseMove(window.windowHandle(), at);
     QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, at);
     QPointer<Form> front = &window;
