@@ -149,15 +149,19 @@ QPoint Session::pointOnAButton(const QWidget &window, QString &name) {
 void Session::click(Form &window, bool onButton, bool twice) {
     QString target = QStringLiteral("anywhere");
     const QPoint at = onButton ? pointOnAButton(window, target) : anyPointOf(window);
-    note(QStringLiteral("%1 %2").arg(twice ? "double-click" : "click", place(window, at, target)));
+    // Now and then the other mouse button.
+    const Qt::MouseButton mouseButton = pick(8) == 0 ? Qt::RightButton : Qt::LeftButton;
+    note(QStringLiteral("%1%2 %3").arg(mouseButton == Qt::RightButton ? "right " : "",
+                                       twice ? "double-click" : "click",
+                                       place(window, at, target)));
     // A person moves onto a place before clicking there.
     QTest::mouseMove(window.windowHandle(), at);
     if (!window.isVisible())
         return;
     if (twice)
-        QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(window.windowHandle(), mouseButton, {}, at);
     else
-        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, at);
+        QTest::mouseClick(window.windowHandle(), mouseButton, {}, at);
 }
 
 void Session::moveMouse(Form &window, bool onButton) {
