@@ -33,8 +33,8 @@ PageWindow::PageWindow(WindowSet &windows, const Page &page, double clientWidth,
                                  {YesLeft, ButtonTop, ButtonWidth, ButtonHeight});
     m_firstButton = page.index == NoFirstPage ? no : yes;
     QWidget::setTabOrder(m_firstButton, m_firstButton == yes ? no : yes);
-    connect(yes, &QPushButton::clicked, this, [this] { answer(true); });
-    connect(no, &QPushButton::clicked, this, [this] { answer(false); });
+    onClick(yes, [this] { answer(true); });
+    onClick(no, [this] { answer(false); });
 }
 
 void PageWindow::showEvent(QShowEvent *event)
@@ -49,9 +49,8 @@ void PageWindow::answer(bool yes)
 {
     GuessGame &game = m_windows.game();
     // A click that reaches a page which is not the one awaiting an answer (a queued second
-    // click, say) must not answer another page, and a click that reaches a hidden page (a mouse
-    // button held on it while a close box ended the program) must not answer at all.
-    if (!isVisible() || game.currentPage() != m_page)
+    // click, say) must not answer another page.
+    if (game.currentPage() != m_page)
         return;
     game.answer(yes);
     if (game.isFinished())

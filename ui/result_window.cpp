@@ -48,8 +48,8 @@ ResultWindow::ResultWindow(WindowSet &windows)
     setTabOrder(m_wrongRight, again);
     setTabOrder(again, exit);
     m_correct->setFocus();
-    connect(again, &QPushButton::clicked, this, &ResultWindow::againClicked);
-    connect(exit, &QPushButton::clicked, this, &ResultWindow::exitClicked);
+    onClick(again, [this] { againClicked(); });
+    onClick(exit, [this] { exitClicked(); });
 }
 
 void ResultWindow::showResult(const ResultDisplay &display)
@@ -76,20 +76,14 @@ bool ResultWindow::eventFilter(QObject *watched, QEvent *event)
     return Form::eventFilter(watched, event);
 }
 
-// Both handlers ignore a click on a hidden window: a mouse button held on the button while the
-// window went away (the keyboard moved on, a close box ended the program) clicks when let go.
 void ResultWindow::againClicked()
 {
-    if (!isVisible())
-        return;
     m_windows.startWindow().showForm();
     hide();
 }
 
 void ResultWindow::exitClicked()
 {
-    if (!isVisible())
-        return;
     m_windows.farewellWindow().showForm();
     m_windows.exitSequence();
 }

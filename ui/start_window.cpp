@@ -27,15 +27,11 @@ StartWindow::StartWindow(WindowSet &windows)
     // The button shows only the icon; a screen reader says what it does.
     start->setAccessibleName(QStringLiteral("ابدأ اللعبة"));
     start->setFocus();
-    connect(start, &QPushButton::clicked, this, &StartWindow::startClicked);
+    onClick(start, [this] { startClicked(); });
 }
 
 void StartWindow::startClicked()
 {
-    // A mouse button held on the start button while the window went away (a close box, Enter)
-    // still clicks it when let go; a hidden window starts nothing.
-    if (!isVisible())
-        return;
     m_windows.game().startGame();
     m_windows.pageWindow(1).showForm();
     hide();

@@ -153,6 +153,14 @@ QPushButton *Form::addButton(const QString &name, const QString &text, QRectF bo
     return button;
 }
 
+void Form::onClick(QPushButton *button, std::function<void()> handler)
+{
+    connect(button, &QPushButton::clicked, this, [this, handler = std::move(handler)] {
+        if (isVisible())
+            handler();
+    });
+}
+
 void Form::showForm()
 {
     if (!m_placed) {

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -87,6 +88,10 @@ public:
     QLabel *addLabel(const QString &name, const QString &text, QRectF box,
                      const LabelStyle &style);
     QPushButton *addButton(const QString &name, const QString &text, QRectF box);
+
+    // Runs handler on every click of button while this window is shown. A button held down by
+    // the mouse while its window goes away still clicks when let go; that click does nothing.
+    void onClick(QPushButton *button, std::function<void()> handler);
 
     // Shows the window, active and raised; centred on its screen the first time.
     void showForm();
