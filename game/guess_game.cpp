@@ -8,8 +8,7 @@
 
 namespace zorvanel {
 
-int toNumber(std::string_view text)
-{
+int toNumber(std::string_view text) {
     const auto quoted = [&] { return "\"" + std::string(text) + "\""; };
     if (text.empty())
         throw std::invalid_argument("not a decimal whole number: \"\" (empty)");
@@ -25,17 +24,17 @@ int toNumber(std::string_view text)
     return value;
 }
 
-std::string toText(int number) { return std::to_string(number); }
+std::string toText(int number) {
+    return std::to_string(number);
+}
 
-void GuessGame::startGame()
-{
+void GuessGame::startGame() {
     m_total.assign(1, '0'); // "0", written so that GCC 12 at -O3 sees no false overlap
     m_page = 1;
     m_finished = false;
 }
 
-RunningTotal GuessGame::answer(bool yes)
-{
+RunningTotal GuessGame::answer(bool yes) {
     if (!m_page) {
         throw std::logic_error(m_finished ? "answer given after the game has finished"
                                           : "answer given before any game has started");
@@ -52,8 +51,7 @@ RunningTotal GuessGame::answer(bool yes)
     return m_total;
 }
 
-const RunningTotal &GuessGame::finalTotal() const
-{
+const RunningTotal &GuessGame::finalTotal() const {
     if (!m_finished) {
         throw std::logic_error(m_page ? "final total asked for while page " +
                                             std::to_string(*m_page) + " awaits an answer"

@@ -12,8 +12,7 @@ constexpr const char *CardQuestion = "هل رقمك موجود ضمن هذه ا�
 constexpr const char *RangeQuestion = "هل رقمك يقع ضمن الأرقام ";
 constexpr int GridColumns = 9;
 
-std::vector<GridCell> gridOf(std::initializer_list<int> numbers)
-{
+std::vector<GridCell> gridOf(std::initializer_list<int> numbers) {
     std::vector<GridCell> cells;
     cells.reserve(numbers.size());
     int k = 0;
@@ -24,23 +23,37 @@ std::vector<GridCell> gridOf(std::initializer_list<int> numbers)
     return cells;
 }
 
-Page cardPage(int index, std::string caption, std::vector<GridCell> cells)
-{
+Page cardPage(int index, std::string caption, std::vector<GridCell> cells) {
     const int weight = 1 << (index - 1);
-    return {index,           weight, std::to_string(weight), "Form" + std::to_string(index),
-            std::move(caption), PageKind::Card, CardQuestion, {}, 0, 0, std::move(cells)};
+    return {index,
+            weight,
+            std::to_string(weight),
+            "Form" + std::to_string(index),
+            std::move(caption),
+            PageKind::Card,
+            CardQuestion,
+            {},
+            0,
+            0,
+            std::move(cells)};
 }
 
-Page rangePage(int index, std::string caption, std::string rangeText, int from, int to)
-{
+Page rangePage(int index, std::string caption, std::string rangeText, int from, int to) {
     const int weight = 1 << (index - 1);
-    return {index,           weight, std::to_string(weight), "Form" + std::to_string(index),
-            std::move(caption), PageKind::Range, RangeQuestion, std::move(rangeText), from, to,
+    return {index,
+            weight,
+            std::to_string(weight),
+            "Form" + std::to_string(index),
+            std::move(caption),
+            PageKind::Range,
+            RangeQuestion,
+            std::move(rangeText),
+            from,
+            to,
             {}};
 }
 
-std::array<Page, PageDeck::count()> buildDeck()
-{
+std::array<Page, PageDeck::count()> buildDeck() {
     return {
         cardPage(1, "صفحه1من 7",
                  gridOf({1,  3,  5,  7,  9,  11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31,
@@ -69,8 +82,7 @@ std::array<Page, PageDeck::count()> buildDeck()
 
 } // namespace
 
-const Page &PageDeck::page(int index)
-{
+const Page &PageDeck::page(int index) {
     static const std::array<Page, count()> deck = buildDeck();
     if (index < 1 || index > count())
         throw std::out_of_range("page index " + std::to_string(index) + " is outside 1..7");

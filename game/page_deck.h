@@ -23,9 +23,9 @@ struct Page {
     std::string caption;    // title of the page's window
     PageKind kind = PageKind::Card;
     std::string question;
-    std::string rangeText;  // Range pages only
-    int rangeFrom = 0;      // Range pages only, inclusive
-    int rangeTo = 0;        // Range pages only, inclusive
+    std::string rangeText;       // Range pages only
+    int rangeFrom = 0;           // Range pages only, inclusive
+    int rangeTo = 0;             // Range pages only, inclusive
     std::vector<GridCell> cells; // Card pages only, in display order
 };
 

@@ -9,8 +9,7 @@ constexpr int Threshold = 93;
 constexpr int AnnouncedForThreshold = 90;
 } // namespace
 
-ResultDisplay ResultRule::apply(std::string_view finalTotal)
-{
+ResultDisplay ResultRule::apply(std::string_view finalTotal) {
     std::string text(finalTotal);
     if (toNumber(text) == Threshold)
         text = toText(AnnouncedForThreshold);

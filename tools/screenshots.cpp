@@ -22,34 +22,30 @@ using namespace zorvanel::ui;
 
 namespace {
 
-void wait(int ms)
-{
+void wait(int ms) {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
 }
 
-void shoot(QWidget &window, const QString &path)
-{
+void shoot(QWidget &window, const QString &path) {
     wait(600);
     const QRect frame = window.frameGeometry();
-    const QPixmap picture = window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(),
-                                                        frame.height());
+    const QPixmap picture =
+        window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
     if (!picture.save(path))
         std::fprintf(stderr, "could not write %s\n", qPrintable(path));
     else
         std::printf("%s\n", qPrintable(path));
 }
 
-void press(QWidget &window, const char *button)
-{
+void press(QWidget &window, const char *button) {
     window.findChild<QPushButton *>(QString::fromLatin1(button))->click();
 }
 
 } // namespace
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     QApplication::setWindowIcon(programIcon());
     QApplication::setQuitOnLastWindowClosed(false);

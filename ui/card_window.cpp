@@ -15,15 +15,18 @@ constexpr double NoLeft = 3840;
 // Page 5's window came out 15 twips narrower and higher than the others; it stays that way.
 constexpr int OddSizedPage = 5;
 
-double clientWidth(const Page &page) { return page.index == OddSizedPage ? 5805 : 5820; }
-double clientHeight(const Page &page) { return page.index == OddSizedPage ? 4665 : 4650; }
+double clientWidth(const Page &page) {
+    return page.index == OddSizedPage ? 5805 : 5820;
+}
+double clientHeight(const Page &page) {
+    return page.index == OddSizedPage ? 4665 : 4650;
+}
 } // namespace
 
 CardWindow::CardWindow(WindowSet &windows, const Page &page)
-    : PageWindow(windows, page, clientWidth(page), clientHeight(page), NoLeft)
-{
-    addLabel(QStringLiteral("Label7"), QString::fromStdString(page.question),
-             {840, 120, 4095, 375}, Question);
+    : PageWindow(windows, page, clientWidth(page), clientHeight(page), NoLeft) {
+    addLabel(QStringLiteral("Label7"), QString::fromStdString(page.question), {840, 120, 4095, 375},
+             Question);
     for (const GridCell &cell : page.cells) {
         const QString number = QString::fromStdString(cell.number);
         addLabel(QStringLiteral("Cell") + number, number,

@@ -19,23 +19,23 @@ FarewellWindow::FarewellWindow(WindowSet &)
     // A title of one blank: an empty one would make Qt put the program's name in the title bar.
     : Form(QStringLiteral("Form10"), QStringLiteral(" "), 5835, 4635, Frame::Sizable)
     , m_timer(new QTimer(this))
-    , m_greetingLeft(GreetingStart)
-{
+    , m_greetingLeft(GreetingStart) {
     setAutoFillBackground(true);
     QPalette background = palette();
     background.setColor(QPalette::Window, colorOf(SystemColor::ActiveBorder));
     setPalette(background);
 
     addLabel(QStringLiteral("Label1"), QStringLiteral("Zorvanel"), {2160, 360, 1755, 510}, Title);
-    QLabel *image = addLabel(QStringLiteral("Image1"), QString(), {4080, 360, IconBox, IconBox},
-                             LabelStyle{});
+    QLabel *image =
+        addLabel(QStringLiteral("Image1"), QString(), {4080, 360, IconBox, IconBox}, LabelStyle{});
     image->setScaledContents(true);
     image->setPixmap(programIcon().pixmap(px(IconBox), px(IconBox)));
     image->setAccessibleName(QStringLiteral("Zorvanel"));
 
-    m_greeting = addLabel(QStringLiteral("Label10"),
-                          QStringLiteral("المهندس Varnesh يحيكم ويتمنى لكم وقتاً ممتعاً مع هذا البرنامج"),
-                          {GreetingStart, GreetingTop, 4455, 195}, Greeting);
+    m_greeting =
+        addLabel(QStringLiteral("Label10"),
+                 QStringLiteral("المهندس Varnesh يحيكم ويتمنى لكم وقتاً ممتعاً مع هذا البرنامج"),
+                 {GreetingStart, GreetingTop, 4455, 195}, Greeting);
 
     m_timer->setObjectName(QStringLiteral("Timer1"));
     m_timer->setInterval(TimerInterval);
@@ -43,8 +43,7 @@ FarewellWindow::FarewellWindow(WindowSet &)
     m_timer->start();
 }
 
-void FarewellWindow::onTimer()
-{
+void FarewellWindow::onTimer() {
     float left = m_greetingLeft;
     if (left > outerWidthTwips())
         left = -twipsFromPx(m_greeting->width());

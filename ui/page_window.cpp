@@ -1,10 +1,9 @@
 #include "page_window.h"
 
-#include "result_window.h"
-#include "window_set.h"
-
 #include "page_deck.h"
 #include "result_rule.h"
+#include "result_window.h"
+#include "window_set.h"
 
 #include <QPushButton>
 #include <QShowEvent>
@@ -25,8 +24,7 @@ PageWindow::PageWindow(WindowSet &windows, const Page &page, double clientWidth,
     : Form(QString::fromStdString(page.windowName), QString::fromStdString(page.caption),
            clientWidth, clientHeight, Frame::Sizable)
     , m_windows(windows)
-    , m_page(page.index)
-{
+    , m_page(page.index) {
     QPushButton *no = addButton(QStringLiteral("Command2"), QStringLiteral("لا"),
                                 {noLeft, ButtonTop, ButtonWidth, ButtonHeight});
     QPushButton *yes = addButton(QStringLiteral("Command1"), QStringLiteral("نعم"),
@@ -37,16 +35,14 @@ PageWindow::PageWindow(WindowSet &windows, const Page &page, double clientWidth,
     onClick(no, [this] { answer(false); });
 }
 
-void PageWindow::showEvent(QShowEvent *event)
-{
+void PageWindow::showEvent(QShowEvent *event) {
     // Every game starts on the same button, whichever the last game left focused.
     if (!event->spontaneous())
         m_firstButton->setFocus();
     Form::showEvent(event);
 }
 
-void PageWindow::answer(bool yes)
-{
+void PageWindow::answer(bool yes) {
     GuessGame &game = m_windows.game();
     // A click that reaches a page which is not the one awaiting an answer (a queued second
     // click, say) must not answer another page.

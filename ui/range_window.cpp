@@ -15,8 +15,7 @@ struct RangeLayout {
     double noLeft;
 };
 
-RangeLayout layoutOf(const Page &page)
-{
+RangeLayout layoutOf(const Page &page) {
     if (page.index == 6)
         return {5820, 4650, {1200, 1800, 3615, 615}, 3840};
     return {5835, 4635, {1440, 1800, 3135, 375}, 3720};
@@ -25,8 +24,7 @@ RangeLayout layoutOf(const Page &page)
 
 RangeWindow::RangeWindow(WindowSet &windows, const Page &page)
     : PageWindow(windows, page, layoutOf(page).clientWidth, layoutOf(page).clientHeight,
-                 layoutOf(page).noLeft)
-{
+                 layoutOf(page).noLeft) {
     addLabel(QStringLiteral("Label1"), QString::fromStdString(page.question),
              {720, 1080, 4455, 495}, Text);
     addLabel(QStringLiteral("Label2"), QString::fromStdString(page.rangeText),

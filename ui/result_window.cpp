@@ -1,10 +1,9 @@
 #include "result_window.h"
 
 #include "farewell_window.h"
+#include "result_rule.h"
 #include "start_window.h"
 #include "window_set.h"
-
-#include "result_rule.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -32,8 +31,7 @@ ResultWindow::ResultWindow(WindowSet &windows)
     , m_wrongLeft(addButton(QStringLiteral("Command2"), QStringLiteral("خطأ"),
                             {1440, RowTop, ButtonWidth, ButtonHeight}))
     , m_wrongRight(addButton(QStringLiteral("Command3"), QStringLiteral("خطأ"),
-                             {3600, RowTop, ButtonWidth, ButtonHeight}))
-{
+                             {3600, RowTop, ButtonWidth, ButtonHeight})) {
     QPushButton *again = addButton(QStringLiteral("Command4"), QStringLiteral("تانى"),
                                    {1080, BottomTop, ButtonWidth, ButtonHeight});
     QPushButton *exit = addButton(QStringLiteral("Command5"), QStringLiteral("خروج"),
@@ -52,8 +50,7 @@ ResultWindow::ResultWindow(WindowSet &windows)
     onClick(exit, [this] { exitClicked(); });
 }
 
-void ResultWindow::showResult(const ResultDisplay &display)
-{
+void ResultWindow::showResult(const ResultDisplay &display) {
     m_result->setText(QString::fromStdString(display.text));
     m_heading->setVisible(display.headingVisible);
     // Each game's result opens on "صح", as the first one did.
@@ -61,8 +58,7 @@ void ResultWindow::showResult(const ResultDisplay &display)
     showForm();
 }
 
-bool ResultWindow::eventFilter(QObject *watched, QEvent *event)
-{
+bool ResultWindow::eventFilter(QObject *watched, QEvent *event) {
     // The runaway button: whenever the pointer moves over the "wrong" button shown, it gives
     // way to its twin on the other side of "صح".
     if (event->type() == QEvent::MouseMove && (watched == m_wrongLeft || watched == m_wrongRight)) {
@@ -76,14 +72,12 @@ bool ResultWindow::eventFilter(QObject *watched, QEvent *event)
     return Form::eventFilter(watched, event);
 }
 
-void ResultWindow::againClicked()
-{
+void ResultWindow::againClicked() {
     m_windows.startWindow().showForm();
     hide();
 }
 
-void ResultWindow::exitClicked()
-{
+void ResultWindow::exitClicked() {
     m_windows.farewellWindow().showForm();
     m_windows.exitSequence();
 }

@@ -14,12 +14,10 @@ constexpr int IconPixels = 32;
 
 StartWindow::StartWindow(WindowSet &windows)
     : Form(QStringLiteral("Form8"), QStringLiteral("Zorvanel"), 5820, 4650, Frame::Sizable)
-    , m_windows(windows)
-{
+    , m_windows(windows) {
     addLabel(QStringLiteral("Label1"), QStringLiteral("هل تريدنى أن أعرف ما يدور فى ذهنك  ؟"),
              {960, 720, 4455, 495}, Prompt);
-    addLabel(QStringLiteral("Label2"),
-             QStringLiteral("فكر فى رقم من   0  إلى   90   ثم أضغط الزر"),
+    addLabel(QStringLiteral("Label2"), QStringLiteral("فكر فى رقم من   0  إلى   90   ثم أضغط الزر"),
              {720, 1440, 4575, 495}, Prompt);
     QPushButton *start = addButton(QStringLiteral("Command1"), QString(), {2040, 2520, 1695, 1215});
     start->setIcon(programIcon());
@@ -30,8 +28,7 @@ StartWindow::StartWindow(WindowSet &windows)
     onClick(start, [this] { startClicked(); });
 }
 
-void StartWindow::startClicked()
-{
+void StartWindow::startClicked() {
     m_windows.game().startGame();
     m_windows.pageWindow(1).showForm();
     hide();

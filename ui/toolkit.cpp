@@ -21,31 +21,31 @@ constexpr int SystemActiveBorder = 0x0A;
 
 // A screen reader announces each of our windows as a window, by its title; Qt would present a
 // plain top-level QWidget as a client area.
-QAccessibleInterface *accessibleForm(const QString &, QObject *object)
-{
+QAccessibleInterface *accessibleForm(const QString &, QObject *object) {
     auto *form = qobject_cast<Form *>(object);
     return form ? new QAccessibleWidget(form, QAccessible::Window) : nullptr;
 }
 } // namespace
 
-double pixelsPerTwip()
-{
+double pixelsPerTwip() {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
     return dpi / TwipsPerInch;
 }
 
-int px(double twips) { return static_cast<int>(std::lround(twips * pixelsPerTwip())); }
+int px(double twips) {
+    return static_cast<int>(std::lround(twips * pixelsPerTwip()));
+}
 
-QRect pxRect(double left, double top, double width, double height)
-{
+QRect pxRect(double left, double top, double width, double height) {
     return {px(left), px(top), px(width), px(height)};
 }
 
-float twipsFromPx(int pixels) { return static_cast<float>(pixels / pixelsPerTwip()); }
+float twipsFromPx(int pixels) {
+    return static_cast<float>(pixels / pixelsPerTwip());
+}
 
-QColor colorOf(std::uint32_t value)
-{
+QColor colorOf(std::uint32_t value) {
     if (value & SystemColorFlag) {
         const QPalette palette = QGuiApplication::palette();
         switch (value & 0xFF) {
@@ -64,8 +64,7 @@ QColor colorOf(std::uint32_t value)
             static_cast<int>((value >> 16) & 0xFF)};
 }
 
-void installFontSubstitutions()
-{
+void installFontSubstitutions() {
     // The windows name Arial and MS Sans Serif with the Arabic character set. Neither face is
     // on Linux, and the usual stand-ins draw Arabic through a wider fallback that overflows the
     // labels. KacstOffice (fonts-kacst) draws every hamza and fits every text of the program;
@@ -76,8 +75,7 @@ void installFontSubstitutions()
                               QString::fromLatin1(SmallArabicFace));
 }
 
-QFont fontOf(const FontSpec &spec)
-{
+QFont fontOf(const FontSpec &spec) {
     // Asking for the stand-in face itself draws the same glyphs, but spares Qt a search of every
     // installed font for the design face, and for its fallbacks, the first time a text is drawn.
     QFont font(QFont::substitute(QString::fromLatin1(spec.face)));
@@ -86,8 +84,7 @@ QFont fontOf(const FontSpec &spec)
     return font;
 }
 
-QIcon programIcon()
-{
+QIcon programIcon() {
     static const QIcon icon = [] {
         QIcon drawings(QStringLiteral(":/zorvanel/zorvanel.ico"));
         for (const int size : {64, 128})
@@ -97,10 +94,9 @@ QIcon programIcon()
     return icon;
 }
 
-Form::Form(const QString &name, const QString &caption, double clientWidth,
-           double clientHeight, Frame frame)
-    : QWidget(nullptr, Qt::Window)
-{
+Form::Form(const QString &name, const QString &caption, double clientWidth, double clientHeight,
+           Frame frame)
+    : QWidget(nullptr, Qt::Window) {
     static const bool accessibleAsWindow = (QAccessible::installFactory(accessibleForm), true);
     Q_UNUSED(accessibleAsWindow);
     setObjectName(name);
@@ -121,8 +117,7 @@ Form::Form(const QString &name, const QString &caption, double clientWidth,
 }
 
 QLabel *Form::addLabel(const QString &name, const QString &text, QRectF box,
-                       const LabelStyle &style)
-{
+                       const LabelStyle &style) {
     auto *label = new QLabel(text, this);
     label->setObjectName(name);
     label->setFont(fontOf(style.font));
@@ -143,8 +138,7 @@ QLabel *Form::addLabel(const QString &name, const QString &text, QRectF box,
     return label;
 }
 
-QPushButton *Form::addButton(const QString &name, const QString &text, QRectF box)
-{
+QPushButton *Form::addButton(const QString &name, const QString &text, QRectF box) {
     auto *button = new QPushButton(text, this);
     button->setObjectName(name);
     // A focused button answers Enter as well as the space bar, as on every desktop.
@@ -153,16 +147,14 @@ QPushButton *Form::addButton(const QString &name, const QString &text, QRectF bo
     return button;
 }
 
-void Form::onClick(QPushButton *button, std::function<void()> handler)
-{
+void Form::onClick(QPushButton *button, std::function<void()> handler) {
     connect(button, &QPushButton::clicked, this, [this, handler = std::move(handler)] {
         if (isVisible())
             handler();
     });
 }
 
-void Form::showForm()
-{
+void Form::showForm() {
     if (!m_placed) {
         m_placed = true;
         if (const QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -176,6 +168,8 @@ void Form::showForm()
     activateWindow();
 }
 
-float Form::outerWidthTwips() const { return twipsFromPx(frameGeometry().width()); }
+float Form::outerWidthTwips() const {
+    return twipsFromPx(frameGeometry().width());
+}
 
 } // namespace zorvanel::ui

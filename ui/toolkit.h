@@ -85,8 +85,7 @@ public:
     Form(const QString &name, const QString &caption, double clientWidth, double clientHeight,
          Frame frame);
 
-    QLabel *addLabel(const QString &name, const QString &text, QRectF box,
-                     const LabelStyle &style);
+    QLabel *addLabel(const QString &name, const QString &text, QRectF box, const LabelStyle &style);
     QPushButton *addButton(const QString &name, const QString &text, QRectF box);
 
     // Runs handler on every click of button while this window is shown. A button held down by

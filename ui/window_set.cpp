@@ -2,11 +2,10 @@
 
 #include "card_window.h"
 #include "farewell_window.h"
+#include "page_deck.h"
 #include "range_window.h"
 #include "result_window.h"
 #include "start_window.h"
-
-#include "page_deck.h"
 
 #include <QEvent>
 
@@ -19,20 +18,18 @@ constexpr int FarewellForm = 10;
 } // namespace
 
 WindowSet::WindowSet(QObject *parent)
-    : QObject(parent)
-{
-}
+    : QObject(parent) {}
 
-WindowSet::~WindowSet()
-{
+WindowSet::~WindowSet() {
     for (auto &form : m_forms)
         delete form.data();
 }
 
-void WindowSet::start() { startWindow().showForm(); }
+void WindowSet::start() {
+    startWindow().showForm();
+}
 
-template <typename W, typename... Args> W &WindowSet::use(int number, Args &&...args)
-{
+template <typename W, typename... Args> W &WindowSet::use(int number, Args &&...args) {
     QPointer<Form> &slot = m_forms[static_cast<std::size_t>(number - 1)];
     if (!slot) {
         auto *window = new W(*this, std::forward<Args>(args)...);
@@ -42,43 +39,44 @@ template <typename W, typename... Args> W &WindowSet::use(int number, Args &&...
     return static_cast<W &>(*slot);
 }
 
-StartWindow &WindowSet::startWindow() { return use<StartWindow>(StartForm); }
+StartWindow &WindowSet::startWindow() {
+    return use<StartWindow>(StartForm);
+}
 
-PageWindow &WindowSet::pageWindow(int page)
-{
+PageWindow &WindowSet::pageWindow(int page) {
     const Page &data = PageDeck::page(page);
     if (data.kind == PageKind::Card)
         return use<CardWindow>(page, data);
     return use<RangeWindow>(page, data);
 }
 
-ResultWindow &WindowSet::resultWindow() { return use<ResultWindow>(ResultForm); }
+ResultWindow &WindowSet::resultWindow() {
+    return use<ResultWindow>(ResultForm);
+}
 
-FarewellWindow &WindowSet::farewellWindow() { return use<FarewellWindow>(FarewellForm); }
+FarewellWindow &WindowSet::farewellWindow() {
+    return use<FarewellWindow>(FarewellForm);
+}
 
-Form *WindowSet::loaded(int number) const
-{
+Form *WindowSet::loaded(int number) const {
     if (number < 1 || number > FormCount)
         return nullptr;
     return m_forms[static_cast<std::size_t>(number - 1)];
 }
 
-int WindowSet::loadedCount() const
-{
+int WindowSet::loadedCount() const {
     int count = 0;
     for (const auto &form : m_forms)
         count += form ? 1 : 0;
     return count;
 }
 
-void WindowSet::exitSequence()
-{
+void WindowSet::exitSequence() {
     for (int number = 1; number <= ResultForm; ++number)
         unload(number);
 }
 
-void WindowSet::unload(int number)
-{
+void WindowSet::unload(int number) {
     QPointer<Form> &slot = m_forms[static_cast<std::size_t>(number - 1)];
     if (!slot)
         return;
@@ -93,14 +91,12 @@ void WindowSet::unload(int number)
     }
 }
 
-void WindowSet::unloadAll()
-{
+void WindowSet::unloadAll() {
     for (int number = 1; number <= FormCount; ++number)
         unload(number);
 }
 
-bool WindowSet::eventFilter(QObject *watched, QEvent *event)
-{
+bool WindowSet::eventFilter(QObject *watched, QEvent *event) {
     // A close box ends the program, whichever window it belongs to: the others are all hidden,
     // and nothing could ever show them again.
     if (event->type() == QEvent::Close && qobject_cast<Form *>(watched)) {

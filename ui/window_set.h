@@ -33,10 +33,10 @@ public:
 
     GuessGame &game() { return m_game; }
 
-    StartWindow &startWindow();          // Form8
-    PageWindow &pageWindow(int page);    // Form1 .. Form7, page 1..7
-    ResultWindow &resultWindow();        // Form9
-    FarewellWindow &farewellWindow();    // Form10
+    StartWindow &startWindow();       // Form8
+    PageWindow &pageWindow(int page); // Form1 .. Form7, page 1..7
+    ResultWindow &resultWindow();     // Form9
+    FarewellWindow &farewellWindow(); // Form10
 
     // The window "Form<number>", number 1..10, or nullptr while it is not loaded.
     Form *loaded(int number) const;

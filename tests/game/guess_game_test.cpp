@@ -2,10 +2,9 @@
 #include "page_deck.h"
 #include "result_rule.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 #include <optional>
 #include <regex>
 #include <string>
@@ -14,15 +13,13 @@ using namespace zorvanel;
 
 namespace {
 
-bool isPlainDecimal(const std::string &text)
-{
+bool isPlainDecimal(const std::string &text) {
     static const std::regex plain("0|[1-9][0-9]*");
     return std::regex_match(text, plain);
 }
 
 // Plays "YNYYNYN"-style answers from a fresh game; returns the total after each answer.
-std::vector<std::string> play(GuessGame &game, const std::string &answers)
-{
+std::vector<std::string> play(GuessGame &game, const std::string &answers) {
     game.startGame();
     std::vector<std::string> totals;
     for (const char a : answers)
@@ -30,16 +27,14 @@ std::vector<std::string> play(GuessGame &game, const std::string &answers)
     return totals;
 }
 
-bool pageHolds(const Page &page, int n)
-{
+bool pageHolds(const Page &page, int n) {
     if (page.kind == PageKind::Range)
         return n >= page.rangeFrom && n <= page.rangeTo;
     return std::any_of(page.cells.begin(), page.cells.end(),
                        [&](const GridCell &c) { return c.number == std::to_string(n); });
 }
 
-std::string honestAnswers(int n)
-{
+std::string honestAnswers(int n) {
     std::string answers;
     for (int i = 1; i <= PageDeck::count(); ++i)
         answers += pageHolds(PageDeck::page(i), n) ? 'Y' : 'N';
@@ -48,8 +43,7 @@ std::string honestAnswers(int n)
 
 } // namespace
 
-TEST(GuessGameTest, IdleBeforeTheFirstGame)
-{
+TEST(GuessGameTest, IdleBeforeTheFirstGame) {
     const GuessGame game;
     EXPECT_EQ(game.currentPage(), std::nullopt);
     EXPECT_FALSE(game.isFinished());
@@ -57,8 +51,7 @@ TEST(GuessGameTest, IdleBeforeTheFirstGame)
 }
 
 // Every one of the 128 answer sequences adds up the weights answered yes, step by step.
-TEST(GuessGameTest, EverySequenceSumsTheWeightsAnsweredYes)
-{
+TEST(GuessGameTest, EverySequenceSumsTheWeightsAnsweredYes) {
     GuessGame game;
     for (int mask = 0; mask < 128; ++mask) {
         game.startGame();
@@ -78,8 +71,7 @@ TEST(GuessGameTest, EverySequenceSumsTheWeightsAnsweredYes)
     }
 }
 
-TEST(GuessGameTest, WorkedGames)
-{
+TEST(GuessGameTest, WorkedGames) {
     GuessGame game;
     using Totals = std::vector<std::string>;
     EXPECT_EQ(play(game, "YNYYNYN"), (Totals{"1", "1", "5", "13", "13", "45", "45"}));
@@ -89,8 +81,7 @@ TEST(GuessGameTest, WorkedGames)
 }
 
 // A person answering truthfully for n sees n announced; 90's pages add up to 93.
-TEST(GuessGameTest, HonestAnswersAnnounceTheNumber)
-{
+TEST(GuessGameTest, HonestAnswersAnnounceTheNumber) {
     GuessGame game;
     for (int n = 0; n <= 90; ++n) {
         play(game, honestAnswers(n));
@@ -100,8 +91,7 @@ TEST(GuessGameTest, HonestAnswersAnnounceTheNumber)
     }
 }
 
-TEST(GuessGameTest, StartGameDiscardsTheGameUnderWay)
-{
+TEST(GuessGameTest, StartGameDiscardsTheGameUnderWay) {
     GuessGame game;
     play(game, "YYY");
     game.startGame();
@@ -116,8 +106,7 @@ TEST(GuessGameTest, StartGameDiscardsTheGameUnderWay)
     EXPECT_EQ(game.totalText(), "0");
 }
 
-TEST(ConversionTest, RoundTripsEveryTotal)
-{
+TEST(ConversionTest, RoundTripsEveryTotal) {
     for (int n = 0; n <= 127; ++n) {
         EXPECT_EQ(toText(n), std::to_string(n));
         EXPECT_EQ(toNumber(toText(n)), n);
@@ -137,16 +126,19 @@ struct RejectCase {
     std::string named; // what the error message must mention
 };
 
-void PrintTo(const RejectCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const RejectCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class RejectTest : public testing::TestWithParam<RejectCase> {};
 
-void callToNumber(GuessGame &, const char *text) { (void)toNumber(text); }
+void callToNumber(GuessGame &, const char *text) {
+    (void)toNumber(text);
+}
 
 } // namespace
 
-TEST_P(RejectTest, ThrowsNamingTheBadValueAndChangesNothing)
-{
+TEST_P(RejectTest, ThrowsNamingTheBadValueAndChangesNothing) {
     const RejectCase &c = GetParam();
     GuessGame game;
     if (c.played)
@@ -180,20 +172,19 @@ INSTANTIATE_TEST_SUITE_P(
                    "\"13 \""},
         RejectCase{"numberPlus", nullptr, [](GuessGame &g) { callToNumber(g, "+1"); }, "\"+1\""},
         RejectCase{"numberMinus", nullptr, [](GuessGame &g) { callToNumber(g, "-1"); }, "\"-1\""},
-        RejectCase{"numberLetters", nullptr, [](GuessGame &g) { callToNumber(g, "1a"); },
-                   "\"1a\""},
+        RejectCase{"numberLetters", nullptr, [](GuessGame &g) { callToNumber(g, "1a"); }, "\"1a\""},
         RejectCase{"numberDecimalPoint", nullptr, [](GuessGame &g) { callToNumber(g, "1.0"); },
                    "\"1.0\""},
         RejectCase{"numberArabicDigits", nullptr, [](GuessGame &g) { callToNumber(g, "٩٠"); },
                    "\"٩٠\""},
-        RejectCase{"numberTooLarge", nullptr,
-                   [](GuessGame &g) { callToNumber(g, "99999999999"); }, "\"99999999999\""},
+        RejectCase{"numberTooLarge", nullptr, [](GuessGame &g) { callToNumber(g, "99999999999"); },
+                   "\"99999999999\""},
         RejectCase{"answerBeforeAnyGame", nullptr, [](GuessGame &g) { (void)g.answer(true); },
                    "before any game"},
         RejectCase{"answerAfterFinish", "YNYNYNY", [](GuessGame &g) { (void)g.answer(false); },
                    "finished"},
-        RejectCase{"finalTotalBeforeAnyGame", nullptr,
-                   [](GuessGame &g) { (void)g.finalTotal(); }, "before any game"},
+        RejectCase{"finalTotalBeforeAnyGame", nullptr, [](GuessGame &g) { (void)g.finalTotal(); },
+                   "before any game"},
         RejectCase{"finalTotalOnPage4", "YNY", [](GuessGame &g) { (void)g.finalTotal(); },
                    "page 4"}),
     [](const auto &row) { return std::string(row.param.name); });

@@ -1,8 +1,7 @@
 #include "page_deck.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <set>
 #include <string>
 
@@ -11,8 +10,7 @@ using namespace zorvanel;
 namespace {
 
 // Characters, not bytes: a lost or doubled blank must show in the count.
-std::size_t utf8Length(const std::string &text)
-{
+std::size_t utf8Length(const std::string &text) {
     return static_cast<std::size_t>(
         std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
@@ -25,14 +23,15 @@ struct CardCase {
     int lastRow;
 };
 
-void PrintTo(const CardCase &c, std::ostream *os) { *os << "page " << c.index; }
+void PrintTo(const CardCase &c, std::ostream *os) {
+    *os << "page " << c.index;
+}
 
 class CardTest : public testing::TestWithParam<CardCase> {};
 
 } // namespace
 
-TEST(PageDeckTest, HasSevenPagesWithPowerOfTwoWeights)
-{
+TEST(PageDeckTest, HasSevenPagesWithPowerOfTwoWeights) {
     ASSERT_EQ(PageDeck::count(), 7);
     for (int i = 1; i <= PageDeck::count(); ++i) {
         const Page &p = PageDeck::page(i);
@@ -44,13 +43,11 @@ TEST(PageDeckTest, HasSevenPagesWithPowerOfTwoWeights)
     }
 }
 
-TEST(PageDeckTest, ReferencesAreStable)
-{
+TEST(PageDeckTest, ReferencesAreStable) {
     EXPECT_EQ(&PageDeck::page(3), &PageDeck::page(3));
 }
 
-TEST(PageDeckTest, TextsAreExactWithTheirCharacterCounts)
-{
+TEST(PageDeckTest, TextsAreExactWithTheirCharacterCounts) {
     EXPECT_EQ(PageDeck::page(1).caption, "صفحه1من 7");
     EXPECT_EQ(utf8Length(PageDeck::page(1).caption), 9u);
     for (int i = 2; i <= 7; ++i) {
@@ -74,8 +71,7 @@ TEST(PageDeckTest, TextsAreExactWithTheirCharacterCounts)
     EXPECT_EQ(utf8Length(PageDeck::page(7).rangeText), 15u);
 }
 
-TEST(PageDeckTest, RangePagesStartAtTheirWeight)
-{
+TEST(PageDeckTest, RangePagesStartAtTheirWeight) {
     EXPECT_EQ(PageDeck::page(6).rangeFrom, 32);
     EXPECT_EQ(PageDeck::page(6).rangeTo, 63);
     EXPECT_EQ(PageDeck::page(7).rangeFrom, 64);
@@ -84,8 +80,7 @@ TEST(PageDeckTest, RangePagesStartAtTheirWeight)
         EXPECT_EQ(PageDeck::page(i).weightText, std::to_string(PageDeck::page(i).rangeFrom));
 }
 
-TEST_P(CardTest, CellsFillRowsOfNineInAscendingOrder)
-{
+TEST_P(CardTest, CellsFillRowsOfNineInAscendingOrder) {
     const CardCase &c = GetParam();
     const Page &page = PageDeck::page(c.index);
     ASSERT_EQ(page.cells.size(), c.size);
@@ -115,8 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Cards, CardTest,
                                          CardCase{5, 43, "90", 6, 4}),
                          [](const auto &row) { return "Page" + std::to_string(row.param.index); });
 
-TEST(PageDeckTest, RejectsIndicesOutsideTheDeck)
-{
+TEST(PageDeckTest, RejectsIndicesOutsideTheDeck) {
     for (const int index : {0, -1, 8, 1000}) {
         try {
             (void)PageDeck::page(index);

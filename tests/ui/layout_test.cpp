@@ -10,7 +10,9 @@ using namespace zorvanel::ui::test;
 
 namespace {
 
-Form *formOf(WindowSet &windows, int number) { return everyForm(windows).at(number - 1); }
+Form *formOf(WindowSet &windows, int number) {
+    return everyForm(windows).at(number - 1);
+}
 
 } // namespace
 
