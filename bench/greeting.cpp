@@ -88,8 +88,7 @@ double bareTurn(double seconds) {
 int main(int argc, char *argv[]) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    zorvanel::ui::installFontSubstitutions();
+    zorvanel::ui::setUpApplication();
     const double seconds =
         argc == 3 && std::strcmp(argv[1], "--seconds") == 0 ? std::atof(argv[2]) : DefaultSeconds;
 

@@ -238,9 +238,7 @@ int main(int argc, char *argv[]) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     const bool toFile = writesFile(argc, argv);
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(programIcon());
-    QApplication::setQuitOnLastWindowClosed(false);
-    installFontSubstitutions();
+    setUpApplication();
 
     for (const Case &c : Cases)
         benchmark::RegisterBenchmark(c.name, c.run)->Unit(benchmark::kMillisecond)->UseRealTime();

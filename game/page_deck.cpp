@@ -23,34 +23,31 @@ std::vector<GridCell> gridOf(std::initializer_list<int> numbers) {
     return cells;
 }
 
+// What every page has: its place, its weight, its window and its question.
+Page pageOf(int index, std::string caption, PageKind kind, const char *question) {
+    Page page;
+    page.index = index;
+    page.weight = 1 << (index - 1);
+    page.weightText = std::to_string(page.weight);
+    page.windowName = "Form" + std::to_string(index);
+    page.caption = std::move(caption);
+    page.kind = kind;
+    page.question = question;
+    return page;
+}
+
 Page cardPage(int index, std::string caption, std::vector<GridCell> cells) {
-    const int weight = 1 << (index - 1);
-    return {index,
-            weight,
-            std::to_string(weight),
-            "Form" + std::to_string(index),
-            std::move(caption),
-            PageKind::Card,
-            CardQuestion,
-            {},
-            0,
-            0,
-            std::move(cells)};
+    Page page = pageOf(index, std::move(caption), PageKind::Card, CardQuestion);
+    page.cells = std::move(cells);
+    return page;
 }
 
 Page rangePage(int index, std::string caption, std::string rangeText, int from, int to) {
-    const int weight = 1 << (index - 1);
-    return {index,
-            weight,
-            std::to_string(weight),
-            "Form" + std::to_string(index),
-            std::move(caption),
-            PageKind::Range,
-            RangeQuestion,
-            std::move(rangeText),
-            from,
-            to,
-            {}};
+    Page page = pageOf(index, std::move(caption), PageKind::Range, RangeQuestion);
+    page.rangeText = std::move(rangeText);
+    page.rangeFrom = from;
+    page.rangeTo = to;
+    return page;
 }
 
 std::array<Page, PageDeck::count()> buildDeck() {

@@ -47,9 +47,7 @@ void press(QWidget &window, const char *button) {
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(programIcon());
-    QApplication::setQuitOnLastWindowClosed(false);
-    installFontSubstitutions();
+    setUpApplication();
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs");
     const QString suffix = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     QDir().mkpath(dir);

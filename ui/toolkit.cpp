@@ -25,7 +25,27 @@ QAccessibleInterface *accessibleForm(const QString &, QObject *object) {
     auto *form = qobject_cast<Form *>(object);
     return form ? new QAccessibleWidget(form, QAccessible::Window) : nullptr;
 }
+void installFontSubstitutions() {
+    // The windows name Arial and MS Sans Serif with the Arabic character set. Neither face is
+    // on Linux, and the usual stand-ins draw Arabic through a wider fallback that overflows the
+    // labels. KacstOffice (fonts-kacst) draws every hamza and fits every text of the program;
+    // at 8.25 points its letters blur, so the buttons and the greeting take Noto Sans Arabic UI
+    // (fonts-noto-ui-core), made for small interface text.
+    QFont::insertSubstitution(QStringLiteral("Arial"), QString::fromLatin1(ArabicFace));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"),
+                              QString::fromLatin1(SmallArabicFace));
+}
 } // namespace
+
+void setUpApplication() {
+    QApplication::setApplicationName(QStringLiteral("Zorvanel"));
+    // Lets the desktop match the windows to the installed desktop entry and its icon.
+    QApplication::setDesktopFileName(QStringLiteral("io.github.zorvanel.Zorvanel"));
+    QApplication::setWindowIcon(programIcon());
+    // Hiding a window between games is not closing it.
+    QApplication::setQuitOnLastWindowClosed(false);
+    installFontSubstitutions();
+}
 
 double pixelsPerTwip() {
     const QScreen *screen = QGuiApplication::primaryScreen();
@@ -62,17 +82,6 @@ QColor colorOf(std::uint32_t value) {
     }
     return {static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
             static_cast<int>((value >> 16) & 0xFF)};
-}
-
-void installFontSubstitutions() {
-    // The windows name Arial and MS Sans Serif with the Arabic character set. Neither face is
-    // on Linux, and the usual stand-ins draw Arabic through a wider fallback that overflows the
-    // labels. KacstOffice (fonts-kacst) draws every hamza and fits every text of the program;
-    // at 8.25 points its letters blur, so the buttons and the greeting take Noto Sans Arabic UI
-    // (fonts-noto-ui-core), made for small interface text.
-    QFont::insertSubstitution(QStringLiteral("Arial"), QString::fromLatin1(ArabicFace));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"),
-                              QString::fromLatin1(SmallArabicFace));
 }
 
 QFont fontOf(const FontSpec &spec) {

@@ -52,8 +52,10 @@ inline constexpr FontSpec DefaultFont{"MS Sans Serif", 8.25, false};
 inline constexpr const char *ArabicFace = "KacstOffice";
 inline constexpr const char *SmallArabicFace = "Noto Sans Arabic UI";
 
-// Maps the design faces to the Arabic face. Call once before the first window is built.
-void installFontSubstitutions();
+// Prepares the application object for the windows, once, before the first window is built: the
+// program's name, desktop entry and icon, the Arabic faces that stand in for the design faces,
+// and no quitting when the last window is hidden (the window set says when the program ends).
+void setUpApplication();
 
 QFont fontOf(const FontSpec &spec);
 

@@ -110,8 +110,7 @@ inline void quietRaiseWarnings() {
 
 inline void initProgram() {
     quietRaiseWarnings();
-    QApplication::setQuitOnLastWindowClosed(false);
-    installFontSubstitutions();
+    setUpApplication();
 }
 
 } // namespace zorvanel::ui::test

@@ -52,9 +52,7 @@ void playGame(const WindowSet &windows, const char *answers) {
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(programIcon());
-    QApplication::setQuitOnLastWindowClosed(false);
-    installFontSubstitutions();
+    setUpApplication();
 
     WindowSet windows;
     QObject::connect(&windows, &WindowSet::ended, &app, &QCoreApplication::quit);
