@@ -84,12 +84,12 @@ QColor colorOf(std::uint32_t value) {
             static_cast<int>((value >> 16) & 0xFF)};
 }
 
-QFont fontOf(const FontSpec &spec) {
+QFont fontOf(const FontSpec &design) {
     // Asking for the stand-in face itself draws the same glyphs, but spares Qt a search of every
     // installed font for the design face, and for its fallbacks, the first time a text is drawn.
-    QFont font(QFont::substitute(QString::fromLatin1(spec.face)));
-    font.setPointSizeF(spec.points);
-    font.setBold(spec.bold);
+    QFont font(QFont::substitute(QString::fromLatin1(design.face)));
+    font.setPointSizeF(design.points);
+    font.setBold(design.bold);
     return font;
 }
 

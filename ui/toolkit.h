@@ -57,7 +57,7 @@ inline constexpr const char *SmallArabicFace = "Noto Sans Arabic UI";
 // and no quitting when the last window is hidden (the window set says when the program ends).
 void setUpApplication();
 
-QFont fontOf(const FontSpec &spec);
+QFont fontOf(const FontSpec &design);
 
 // ---- Windows and controls ---------------------------------------------------------------
 
