@@ -6,7 +6,8 @@
 namespace zorvanel::ui {
 
 namespace {
-const LabelStyle Title{{"Arial", 21.75, true}, 0x80000012, Qt::AlignHCenter, false, true};
+const LabelStyle Title{
+    {"Arial", 21.75, true}, SystemColor::ButtonText, Qt::AlignHCenter, false, true};
 const LabelStyle Greeting{DefaultFont, SystemColor::Highlight, Qt::AlignHCenter, false, true};
 constexpr float GreetingStart = -4200.0F;
 constexpr float GreetingTop = 4200.0F;

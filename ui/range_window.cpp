@@ -5,7 +5,7 @@
 namespace zorvanel::ui {
 
 namespace {
-const LabelStyle Text{{"Arial", 14.25, true}, 0x80000012, Qt::AlignHCenter};
+const LabelStyle Text{{"Arial", 14.25, true}, SystemColor::ButtonText, Qt::AlignHCenter};
 
 // What differs between the two range windows; both range labels share one centre line.
 struct RangeLayout {
@@ -15,10 +15,10 @@ struct RangeLayout {
     double noLeft;
 };
 
-RangeLayout layoutOf(const Page &page) {
-    if (page.index == 6)
-        return {5820, 4650, {1200, 1800, 3615, 615}, 3840};
-    return {5835, 4635, {1440, 1800, 3135, 375}, 3720};
+const RangeLayout &layoutOf(const Page &page) {
+    static const RangeLayout page6{5820, 4650, {1200, 1800, 3615, 615}, 3840};
+    static const RangeLayout page7{5835, 4635, {1440, 1800, 3135, 375}, 3720};
+    return page.index == 6 ? page6 : page7;
 }
 } // namespace
 

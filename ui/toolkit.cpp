@@ -15,9 +15,6 @@ namespace zorvanel::ui {
 namespace {
 constexpr double TwipsPerInch = 1440.0;
 constexpr std::uint32_t SystemColorFlag = 0x80000000;
-constexpr int SystemButtonText = 0x12;
-constexpr int SystemHighlight = 0x0D;
-constexpr int SystemActiveBorder = 0x0A;
 
 // A screen reader announces each of our windows as a window, by its title; Qt would present a
 // plain top-level QWidget as a client area.
@@ -57,8 +54,8 @@ int px(double twips) {
     return static_cast<int>(std::lround(twips * pixelsPerTwip()));
 }
 
-QRect pxRect(double left, double top, double width, double height) {
-    return {px(left), px(top), px(width), px(height)};
+QRect pxRect(const QRectF &twips) {
+    return {px(twips.left()), px(twips.top()), px(twips.width()), px(twips.height())};
 }
 
 float twipsFromPx(int pixels) {
@@ -68,15 +65,14 @@ float twipsFromPx(int pixels) {
 QColor colorOf(std::uint32_t value) {
     if (value & SystemColorFlag) {
         const QPalette palette = QGuiApplication::palette();
-        switch (value & 0xFF) {
-        case SystemHighlight:
+        switch (value) {
+        case SystemColor::Highlight:
             return palette.color(QPalette::Highlight);
-        case SystemActiveBorder:
+        case SystemColor::ActiveBorder:
             // Classic desktops draw the active border in the 3-D face colour; Button is the
             // nearest role Qt has.
             return palette.color(QPalette::Button);
-        case SystemButtonText:
-        default:
+        default: // SystemColor::ButtonText and the rest
             return palette.color(QPalette::WindowText);
         }
     }
@@ -141,7 +137,7 @@ QLabel *Form::addLabel(const QString &name, const QString &text, QRectF box,
     label->setTextFormat(Qt::PlainText);
     if (style.rightToLeft)
         label->setLayoutDirection(Qt::RightToLeft);
-    label->setGeometry(pxRect(box.left(), box.top(), box.width(), box.height()));
+    label->setGeometry(pxRect(box));
     if (style.autoSize)
         label->adjustSize();
     return label;
@@ -152,7 +148,7 @@ QPushButton *Form::addButton(const QString &name, const QString &text, QRectF bo
     button->setObjectName(name);
     // A focused button answers Enter as well as the space bar, as on every desktop.
     button->setAutoDefault(true);
-    button->setGeometry(pxRect(box.left(), box.top(), box.width(), box.height()));
+    button->setGeometry(pxRect(box));
     return button;
 }
 

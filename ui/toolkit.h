@@ -23,13 +23,14 @@ namespace zorvanel::ui {
 
 double pixelsPerTwip();
 int px(double twips);
-QRect pxRect(double left, double top, double width, double height);
+QRect pxRect(const QRectF &twips);
 float twipsFromPx(int pixels);
 
 // ---- Colours ------------------------------------------------------------------------------
 
 namespace SystemColor {
 inline constexpr std::uint32_t Highlight = 0x8000000D;
+inline constexpr std::uint32_t ButtonText = 0x80000012; // a label's text colour by default
 inline constexpr std::uint32_t ActiveBorder = 0x8000000A;
 } // namespace SystemColor
 
@@ -72,7 +73,7 @@ enum class Frame {
 
 struct LabelStyle {
     FontSpec font = DefaultFont;
-    std::uint32_t foreColor = 0x80000012; // the system's button text colour: the default
+    std::uint32_t foreColor = SystemColor::ButtonText;
     Qt::Alignment alignment = Qt::AlignLeft;
     bool rightToLeft = false;
     bool autoSize = false; // the label takes the size of its text

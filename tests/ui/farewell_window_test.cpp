@@ -108,7 +108,7 @@ void FarewellWindowTest::showsTitleIconAndGreeting() {
     QCOMPARE(farewell.findChild<QLabel *>(QStringLiteral("Label1"))->text(),
              QStringLiteral("Zorvanel"));
     const QLabel *image = farewell.findChild<QLabel *>(QStringLiteral("Image1"));
-    QCOMPARE(image->geometry(), pxRect(4080, 360, 360, 360));
+    QCOMPARE(image->geometry(), pxRect({4080, 360, 360, 360}));
     QVERIFY(!image->pixmap().isNull());
     QCOMPARE(farewell.findChild<QLabel *>(QStringLiteral("Label10"))->text(),
              QStringLiteral("المهندس Varnesh يحيكم ويتمنى لكم وقتاً ممتعاً مع هذا البرنامج"));

@@ -108,7 +108,7 @@ void LayoutTest::controls() {
     WindowSet set;
     const QWidget *widget = formOf(set, form)->findChild<QWidget *>(control);
     QVERIFY(widget);
-    QCOMPARE(widget->geometry(), pxRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    QCOMPARE(widget->geometry(), pxRect(twips));
 }
 
 void LayoutTest::everyFixedLabelFitsItsText() {

@@ -55,8 +55,8 @@ void ResultWindowTest::runawayButtonJumpsBothWays() {
     program.playByMouse(QStringLiteral("YNYYNYN"));
     QWidget *result = program.visible();
     QCOMPARE(wrongShown(result), QStringLiteral("right"));
-    QCOMPARE(button(result, "Command3")->geometry(), pxRect(3600, 3360, 900, 400));
-    QCOMPARE(button(result, "Command2")->geometry(), pxRect(1440, 3360, 900, 400));
+    QCOMPARE(button(result, "Command3")->geometry(), pxRect({3600, 3360, 900, 400}));
+    QCOMPARE(button(result, "Command2")->geometry(), pxRect({1440, 3360, 900, 400}));
 
     chaseWrong(result);
     QCOMPARE(wrongShown(result), QStringLiteral("left"));
