@@ -17,10 +17,9 @@ int toNumber(std::string_view text) {
             throw std::invalid_argument("not a decimal whole number: " + quoted());
     }
     int value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec == std::errc::result_out_of_range)
+    if (std::from_chars(text.data(), text.data() + text.size(), value).ec ==
+        std::errc::result_out_of_range)
         throw std::out_of_range("decimal number too large for an int: " + quoted());
-    (void)end;
     return value;
 }
 
