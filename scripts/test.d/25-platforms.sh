@@ -6,8 +6,9 @@
 # start. Then plays a whole game on Wayland alone with real key presses and clicks, and keeps
 # screenshots of it in BUILD/wayland-screenshots/.
 #
-# The desktops: Xvfb is the X server; weston, with its x11 backend, runs inside it as the Wayland
-# compositor and turns the key presses and clicks sent to its X window into Wayland input.
+# The desktops: Xvfb is the X server (and stands for XWayland where both are offered); weston,
+# with its x11 backend, runs inside it as the Wayland compositor and turns the key presses and
+# clicks sent to its X window into Wayland input.
 # Called as `bash 25-platforms.sh ROOT BUILD` with BUILD configured and built.
 set -euo pipefail
 root=${1:?ROOT}
@@ -175,7 +176,9 @@ window_box() {
 shot() { import -window root -crop 1024x768+0+0 +repage "$shots/$1.png"; }
 
 # Keys go to the compositor's X window; the pointer stays off its output until it clicks.
-xdotool search --sync --limit 1 --class 'Weston Compositor' windowfocus --sync
+weston_window() { xdotool search --limit 1 --class 'Weston Compositor' 2>/dev/null; }
+await "weston's window" weston_window
+xdotool windowfocus --sync "$(weston_window)"
 xdotool mousemove 1279 1023
 launch -u DISPLAY WAYLAND_DISPLAY="$socket"
 game_pid=$pid
@@ -191,7 +194,11 @@ first_buttons=YNYYYYY
 for page in 0 1 2 3 4 5 6; do
     await_window "${pages[$page]}"
     [ "$page" -ne 0 ] || shot wayland-page1
-    if [ "${answers:$page:1}" = "${first_buttons:$page:1}" ]; then press Return; else press Tab Return; fi
+    if [ "${answers:$page:1}" = "${first_buttons:$page:1}" ]; then
+        press Return
+    else
+        press Tab Return
+    fi
 done
 await_window "إليك الرقم"
 shot wayland-result
@@ -202,9 +209,9 @@ read -r width height left top < <(window_box)
 [ "$width" -gt 100 ] && [ "$height" -gt 100 ] || fail "no farewell window on the screen"
 # Qt draws the title bar itself on Wayland: 30 pixels high, the close box at its right end.
 xdotool mousemove $((left + width - 17)) $((top + 15)) click 1
+ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+await "the end of the program after the farewell window's close box" ended
 status=0
-for _ in $(seq 300); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game_pid" 2>/dev/null && fail "the farewell window's close box did not end the program"
 wait "$game_pid" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with status $status on Wayland"
 kill -0 "$weston_pid" || fail "weston died during the game"
