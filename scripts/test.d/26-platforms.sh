@@ -9,7 +9,7 @@
 # The desktops: Xvfb is the X server (and stands for XWayland where both are offered); weston,
 # with its x11 backend, runs inside it as the Wayland compositor and turns the key presses and
 # clicks sent to its X window into Wayland input.
-# Called as `bash 25-platforms.sh ROOT BUILD` with BUILD configured and built.
+# Called as `bash 26-platforms.sh ROOT BUILD` with BUILD configured and built.
 set -euo pipefail
 root=${1:?ROOT}
 build=${2:?BUILD}
@@ -32,7 +32,7 @@ cleanup() {
 trap cleanup EXIT
 
 fail() {
-    echo "25-platforms: $*" >&2
+    echo "26-platforms: $*" >&2
     # What the program last asked of the compositor and heard from it.
     [ -z "${log:-}" ] || tail -n 20 "$log" >&2
     exit 1
@@ -81,7 +81,7 @@ expect_refusal "$not_started (QT_QPA_PLATFORM=xcb;wayland)" DISPLAY=:987 \
     WAYLAND_DISPLAY=no-such-socket
 expect_refusal "$not_started (QT_QPA_PLATFORM=no-such-platform)" \
     QT_QPA_PLATFORM=no-such-platform DISPLAY=:987
-echo "25-platforms: without a desktop the program says so in one line and exits with status 1"
+echo "26-platforms: without a desktop the program says so in one line and exits with status 1"
 
 # ---- The desktops ---------------------------------------------------------------------------
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
@@ -144,7 +144,7 @@ expect_x11 -u WAYLAND_DISPLAY DISPLAY="$DISPLAY"                  # X11 alone
 expect_x11 WAYLAND_DISPLAY="$socket" DISPLAY="$DISPLAY"           # XWayland beside Wayland
 expect_wayland WAYLAND_DISPLAY="$socket" DISPLAY="$DISPLAY" QT_QPA_PLATFORM=wayland
 expect_wayland -u DISPLAY WAYLAND_DISPLAY="$socket"               # Wayland alone
-echo "25-platforms: X11 wherever an X server is offered, Wayland alone or when chosen"
+echo "26-platforms: X11 wherever an X server is offered, Wayland alone or when chosen"
 
 # ---- A whole game on Wayland alone ----------------------------------------------------------
 # Every show of a window makes a new Wayland window with its title. The compositor then gives it
@@ -177,7 +177,7 @@ shot() { import -window root -crop 1024x768+0+0 +repage "$shots/$1.png"; }
 
 # Keys go to the compositor's X window; the pointer stays off its output until it clicks.
 weston_window() { xdotool search --limit 1 --class 'Weston Compositor' 2>/dev/null; }
-await "weston's window" weston_window
+await "weston's window" weston_window >/dev/null
 xdotool windowfocus --sync "$(weston_window)"
 xdotool mousemove 1279 1023
 launch -u DISPLAY WAYLAND_DISPLAY="$socket"
@@ -215,4 +215,4 @@ status=0
 wait "$game_pid" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with status $status on Wayland"
 kill -0 "$weston_pid" || fail "weston died during the game"
-echo "25-platforms: a whole game on Wayland alone; screenshots in $shots"
+echo "26-platforms: a whole game on Wayland alone; screenshots in $shots"
