@@ -27,10 +27,17 @@ void installFontSubstitutions() {
     // on Linux, and the usual stand-ins draw Arabic through a wider fallback that overflows the
     // labels. KacstOffice (fonts-kacst) draws every hamza and fits every text of the program;
     // at 8.25 points its letters blur, so the buttons and the greeting take Noto Sans Arabic UI
-    // (fonts-noto-ui-core), made for small interface text.
+    // (fonts-noto-ui-core), made for small interface text. Digits and Latin letters come from
+    // Liberation Sans (fonts-liberation2), which has Arial's measures (fontOf).
     QFont::insertSubstitution(QStringLiteral("Arial"), QString::fromLatin1(ArabicFace));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"),
                               QString::fromLatin1(SmallArabicFace));
+}
+
+void drawBoldAtEverySize() {
+    // KacstOffice has no bold face; Qt draws it emboldened, but by default only below 64 pixels,
+    // which would leave the 48-point result (64 pixels at 96 DPI) regular beside its bold digits.
+    qputenv("QT_NO_SYNTHESIZED_BOLD_LIMIT", "1");
 }
 } // namespace
 
@@ -42,6 +49,7 @@ void setUpApplication() {
     // Hiding a window between games is not closing it.
     QApplication::setQuitOnLastWindowClosed(false);
     installFontSubstitutions();
+    drawBoldAtEverySize();
 }
 
 double pixelsPerTwip() {
@@ -83,7 +91,12 @@ QColor colorOf(std::uint32_t value) {
 QFont fontOf(const FontSpec &design) {
     // Asking for the stand-in face itself draws the same glyphs, but spares Qt a search of every
     // installed font for the design face, and for its fallbacks, the first time a text is drawn.
-    QFont font(QFont::substitute(QString::fromLatin1(design.face)));
+    const QString face = QFont::substitute(QString::fromLatin1(design.face));
+    QFont font(face);
+    // KacstOffice has no digits and neither Arabic face has Latin letters.
+    const QString latin = QString::fromLatin1(LatinFace);
+    if (face.compare(latin, Qt::CaseInsensitive) != 0)
+        font.setFamilies({face, latin});
     font.setPointSizeF(design.points);
     font.setBold(design.bold);
     return font;

@@ -52,12 +52,17 @@ inline constexpr FontSpec DefaultFont{"MS Sans Serif", 8.25, false};
 // one for the large texts (Arial) and one that stays legible at the small default size.
 inline constexpr const char *ArabicFace = "KacstOffice";
 inline constexpr const char *SmallArabicFace = "Noto Sans Arabic UI";
+// The face of the digits and Latin letters that the Arabic faces lack, drawn to Arial's
+// measures; every font takes them from it, not from whatever face the machine falls back to.
+inline constexpr const char *LatinFace = "Liberation Sans";
 
 // Prepares the application object for the windows, once, before the first window is built: the
 // program's name, desktop entry and icon, the Arabic faces that stand in for the design faces,
-// and no quitting when the last window is hidden (the window set says when the program ends).
+// bold drawn at every size, and no quitting when the last window is hidden (the window set says
+// when the program ends).
 void setUpApplication();
 
+// The design font as drawn here: its stand-in face, then the Latin face for what that lacks.
 QFont fontOf(const FontSpec &design);
 
 // ---- Windows and controls ---------------------------------------------------------------
