@@ -7,7 +7,9 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
+#include <array>
 #include <cmath>
 
 namespace zorvanel::ui {
@@ -38,6 +40,22 @@ void drawBoldAtEverySize() {
     // KacstOffice has no bold face; Qt draws it emboldened, but by default only below 64 pixels,
     // which would leave the 48-point result (64 pixels at 96 DPI) regular beside its bold digits.
     qputenv("QT_NO_SYNTHESIZED_BOLD_LIMIT", "1");
+}
+// The frame that the window manager last drew around a window of each kind. A window manager
+// frames a window only once it is on the screen; the windows after the first of a kind are
+// centred with this frame before they are shown.
+QMargins &lastFrame(Frame kind) {
+    static std::array<QMargins, 2> frames;
+    return frames[kind == Frame::ToolWindow ? 1 : 0];
+}
+
+// The frame a window of this kind will likely get: the last one of its kind, else the other
+// kind's, which differs at most in the title bar and the border.
+QMargins expectedFrame(Frame kind) {
+    const QMargins frame = lastFrame(kind);
+    if (!frame.isNull())
+        return frame;
+    return lastFrame(kind == Frame::ToolWindow ? Frame::Sizable : Frame::ToolWindow);
 }
 } // namespace
 
@@ -114,7 +132,8 @@ QIcon programIcon() {
 
 Form::Form(const QString &name, const QString &caption, double clientWidth, double clientHeight,
            Frame frame)
-    : QWidget(nullptr, Qt::Window) {
+    : QWidget(nullptr, Qt::Window)
+    , m_frame(frame) {
     static const bool accessibleAsWindow = (QAccessible::installFactory(accessibleForm), true);
     Q_UNUSED(accessibleAsWindow);
     setObjectName(name);
@@ -173,17 +192,48 @@ void Form::onClick(QPushButton *button, std::function<void()> handler) {
 }
 
 void Form::showForm() {
-    if (!m_placed) {
+    const bool first = !m_placed;
+    if (first) {
         m_placed = true;
-        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-            QRect frame = rect();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
+        placeCentred(expectedFrame(m_frame));
     }
     show();
     raise();
     activateWindow();
+    if (first)
+        windowHandle()->installEventFilter(this);
+}
+
+void Form::placeCentred(const QMargins &frame) {
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect outer = rect().marginsAdded(frame);
+        outer.moveCenter(screen->availableGeometry().center());
+        // A window's position is that of its frame's corner.
+        move(outer.topLeft());
+        m_placedAt = outer.topLeft();
+    }
+}
+
+bool Form::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        onFirstExposed();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form::onFirstExposed() {
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    // Centred with the frame the window manager has now drawn, unless someone moved the window
+    // in the meantime.
+    if (pos() == m_placedAt)
+        placeCentred(frame);
+    lastFrame(m_frame) = frame;
+    Q_EMIT firstExposed();
 }
 
 float Form::outerWidthTwips() const {

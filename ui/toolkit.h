@@ -100,14 +100,28 @@ public:
     // the mouse while its window goes away still clicks when let go; that click does nothing.
     void onClick(QPushButton *button, std::function<void()> handler);
 
-    // Shows the window, active and raised; centred on its screen the first time.
+    // Shows the window, active and raised; centred on its screen, frame included, the first
+    // time.
     void showForm();
 
     // The outer width, frame included, in twips.
     float outerWidthTwips() const;
 
+Q_SIGNALS:
+    // The window is on the screen for the first time, framed and painted.
+    void firstExposed();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void placeCentred(const QMargins &frame);
+    void onFirstExposed();
+
+    Frame m_frame;
     bool m_placed = false;
+    // Where showForm put the frame's corner before the window manager had framed the window.
+    QPoint m_placedAt;
 };
 
 } // namespace zorvanel::ui
