@@ -3,7 +3,9 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
@@ -56,6 +58,13 @@ QMargins expectedFrame(Frame kind) {
     if (!frame.isNull())
         return frame;
     return lastFrame(kind == Frame::ToolWindow ? Frame::Sizable : Frame::ToolWindow);
+}
+Qt::Alignment labelAlignment(const LabelStyle &style) {
+    // A left-aligned label keeps its text at the left edge even when the text is Arabic; Qt would
+    // otherwise mirror the alignment for right-to-left text.
+    const Qt::Alignment horizontal =
+        style.alignment == Qt::AlignLeft ? Qt::AlignLeft | Qt::AlignAbsolute : style.alignment;
+    return horizontal | Qt::AlignTop;
 }
 } // namespace
 
@@ -120,6 +129,31 @@ QFont fontOf(const FontSpec &design) {
     return font;
 }
 
+void prepareToDraw(const QList<LabelDesign> &labels) {
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // The screen's density and resolution, which give the fonts their pixel sizes.
+    const qreal ratio = screen->devicePixelRatio();
+    const int dotsPerMeter = qRound(screen->logicalDotsPerInch() / 0.0254);
+    QImage canvas(QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
+    for (const LabelDesign &label : labels) {
+        // Each text at the same place in a box of the same size as in its window, so that its
+        // glyphs fall on the same fractions of a pixel.
+        const QRect box(QPoint(), pxRect(label.box).size());
+        if (canvas.size() != box.size() * ratio) {
+            canvas = QImage(box.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            canvas.setDevicePixelRatio(ratio);
+            canvas.setDotsPerMeterX(dotsPerMeter);
+            canvas.setDotsPerMeterY(dotsPerMeter);
+        }
+        QPainter painter(&canvas);
+        painter.setFont(fontOf(label.style.font));
+        painter.setLayoutDirection(label.style.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        painter.drawText(box, int(labelAlignment(label.style)), label.text);
+    }
+}
+
 QIcon programIcon() {
     static const QIcon icon = [] {
         QIcon drawings(QStringLiteral(":/zorvanel/zorvanel.ico"));
@@ -161,11 +195,7 @@ QLabel *Form::addLabel(const QString &name, const QString &text, QRectF box,
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colorOf(style.foreColor));
     label->setPalette(palette);
-    // A left-aligned label keeps its text at the left edge even when the text is Arabic; Qt would
-    // otherwise mirror the alignment for right-to-left text.
-    const Qt::Alignment horizontal =
-        style.alignment == Qt::AlignLeft ? Qt::AlignLeft | Qt::AlignAbsolute : style.alignment;
-    label->setAlignment(horizontal | Qt::AlignTop);
+    label->setAlignment(labelAlignment(style));
     label->setTextFormat(Qt::PlainText);
     if (style.rightToLeft)
         label->setLayoutDirection(Qt::RightToLeft);

@@ -84,6 +84,19 @@ struct LabelStyle {
     bool autoSize = false; // the label takes the size of its text
 };
 
+// A label as a window's design gives it: its name, its text, its box in twips, its style.
+struct LabelDesign {
+    QString name;
+    QString text;
+    QRectF box;
+    LabelStyle style;
+};
+
+// Draws each text as its label will draw it into an image that is then dropped: the font
+// engines, glyphs and shaping that the texts need are then ready for the window that first
+// shows them, which is not created for this.
+void prepareToDraw(const QList<LabelDesign> &labels);
+
 // A top-level window laid out in twips. It is shown modeless and without owner, centred on the
 // screen the first time and where it was left every later time.
 class Form : public QWidget {
