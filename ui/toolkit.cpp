@@ -227,6 +227,7 @@ void Form::showForm() {
         m_placed = true;
         placeCentred(expectedFrame(m_frame));
     }
+    describeContent();
     show();
     raise();
     activateWindow();
@@ -264,6 +265,20 @@ void Form::onFirstExposed() {
         placeCentred(frame);
     lastFrame(m_frame) = frame;
     Q_EMIT firstExposed();
+}
+
+// A screen reader speaks a window's name, role and description when the window becomes active,
+// but not its labels. The description therefore gives what a sighted user reads first: every
+// label not hidden, in the order the window added it, except a text the window's name already
+// says. The Arabic comma lets the speech pause between the texts.
+void Form::describeContent() {
+    const QString name = accessibleName().isEmpty() ? windowTitle() : accessibleName();
+    QStringList texts;
+    for (const QLabel *label : findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        if (!label->isHidden() && !label->text().isEmpty() && label->text() != name)
+            texts.append(label->text());
+    }
+    setAccessibleDescription(texts.join(QStringLiteral("، ")));
 }
 
 float Form::outerWidthTwips() const {

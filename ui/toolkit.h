@@ -114,7 +114,8 @@ public:
     void onClick(QPushButton *button, std::function<void()> handler);
 
     // Shows the window, active and raised; centred on its screen, frame included, the first
-    // time.
+    // time. A screen reader hears, as the window becomes active, the texts its labels show at
+    // that moment.
     void showForm();
 
     // The outer width, frame included, in twips.
@@ -128,6 +129,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void describeContent();
     void placeCentred(const QMargins &frame);
     void onFirstExposed();
 
