@@ -1,6 +1,7 @@
 // Reaction time of the windows to real mouse events on the offscreen platform: each case times
 // one event and everything it sets off up to the next window painted. With
 // --benchmark_out=FILE, FILE gets a Markdown table of the medians (or of the single runs).
+#include "measure.h"
 #include "page_window.h"
 #include "result_window.h"
 #include "start_window.h"
@@ -8,10 +9,12 @@
 #include "window_set.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -135,6 +138,39 @@ void runaway(benchmark::State &state) {
     }
 }
 
+// Run with this argument, the benchmark is a fresh program instead: it opens on the start
+// window, leaves it idle as a person reading it would, times the first click on the start
+// button, prints the milliseconds and ends.
+constexpr std::string_view FirstClickArgument = "--first-click";
+constexpr int ReadingMs = 500;
+
+int firstClickOfThisProcess() {
+    WindowSet windows;
+    windows.start();
+    if (!QTest::qWaitForWindowExposed(&windows.startWindow()))
+        return EXIT_FAILURE;
+    QTest::qWait(ReadingMs);
+    QElapsedTimer timer;
+    timer.start();
+    click(windows.startWindow(), Start);
+    std::printf("%.6f\n", static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    return EXIT_SUCCESS;
+}
+
+// The first start click of a process, each in a program of its own.
+void firstClickOfAProcess(benchmark::State &state) {
+    const std::string self = QCoreApplication::applicationFilePath().toStdString();
+    for (auto _ : state) {
+        double ms = 0;
+        if (std::sscanf(zorvanel::bench::outputOf(self, {std::string(FirstClickArgument)}).c_str(),
+                        "%lf", &ms) != 1) {
+            state.SkipWithError("the program made no first click");
+            break;
+        }
+        state.SetIterationTime(ms / 1e3);
+    }
+}
+
 void wholeGame(benchmark::State &state) {
     const auto windows = playedWindowSet();
     for (auto _ : state)
@@ -148,9 +184,11 @@ struct Case {
 };
 
 constexpr double HandlerTargetMs = 1;
+constexpr int FirstClickRuns = 3;
 constexpr double GameTargetMs = 10;
 
 const Case Cases[] = {
+    {"start button, first click of a process", firstClickOfAProcess, HandlerTargetMs},
     {"start button, first game",
      [](benchmark::State &state) { timeClick(state, Windows::Fresh, startShown, Start); },
      HandlerTargetMs},
@@ -240,8 +278,19 @@ int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     setUpApplication();
 
-    for (const Case &c : Cases)
-        benchmark::RegisterBenchmark(c.name, c.run)->Unit(benchmark::kMillisecond)->UseRealTime();
+    if (argc == 2 && argv[1] == FirstClickArgument)
+        return firstClickOfThisProcess();
+
+    for (const Case &c : Cases) {
+        benchmark::internal::Benchmark *bench =
+            benchmark::RegisterBenchmark(c.name, c.run)->Unit(benchmark::kMillisecond);
+        // A program of its own for every click: a few are enough, and their time is the
+        // click's, not the program's start.
+        if (c.run == firstClickOfAProcess)
+            bench->UseManualTime()->Iterations(FirstClickRuns);
+        else
+            bench->UseRealTime();
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

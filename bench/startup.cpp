@@ -8,15 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <spawn.h>
 #include <stdexcept>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-extern char **environ;
 
 namespace {
 
@@ -39,34 +33,8 @@ constexpr double KibPerMib = 1024;
 
 // Starts path, waits for the line its probe prints when the first window is shown.
 Sample runOnce(const char *path) {
-    std::array<int, 2> pipeEnds{};
-    if (pipe(pipeEnds.data()) != 0)
-        throw std::runtime_error("pipe failed");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    // The platform's chatter would bury the table; a program that fails shows no window.
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::array<char *, 2> argv{const_cast<char *>(path), nullptr};
-
     const std::int64_t started = monotonicNs();
-    pid_t child = 0;
-    const int failed = posix_spawn(&child, path, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeEnds[1]);
-    if (failed != 0)
-        throw std::runtime_error(std::string("cannot start ") + path);
-
-    std::string line;
-    std::array<char, 128> buffer{};
-    ssize_t got = 0;
-    while ((got = read(pipeEnds[0], buffer.data(), buffer.size())) > 0)
-        line.append(buffer.data(), static_cast<std::size_t>(got));
-    close(pipeEnds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-
+    const std::string line = outputOf(path);
     long long shown = 0;
     long kib = 0;
     if (std::sscanf(line.c_str(), "%lld %ld", &shown, &kib) != 2)

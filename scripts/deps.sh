@@ -7,7 +7,7 @@ ZORVANEL_PACKAGES=(
     cmake g++ make pkgconf
     qt6-base-dev libgl-dev
     libgtest-dev libbenchmark-dev
-    fonts-kacst fonts-noto-ui-core
+    fonts-kacst fonts-noto-ui-core fonts-liberation2
 )
 
 zorvanel_install_missing() {

@@ -25,15 +25,24 @@ double clientHeight(const Page &page) {
 
 CardWindow::CardWindow(WindowSet &windows, const Page &page)
     : PageWindow(windows, page, clientWidth(page), clientHeight(page), NoLeft) {
-    addLabel(QStringLiteral("Label7"), QString::fromStdString(page.question), {840, 120, 4095, 375},
-             Question);
+    for (const LabelDesign &label : labelsOf(page))
+        addLabel(label.name, label.text, label.box, label.style);
+}
+
+QList<LabelDesign> CardWindow::labelsOf(const Page &page) {
+    QList<LabelDesign> labels{{QStringLiteral("Label7"),
+                               QString::fromStdString(page.question),
+                               {840, 120, 4095, 375},
+                               Question}};
     for (const GridCell &cell : page.cells) {
         const QString number = QString::fromStdString(cell.number);
-        addLabel(QStringLiteral("Cell") + number, number,
-                 {GridLeft + CellPitch * cell.column, GridTop + CellPitch * cell.row, CellSize,
-                  CellSize},
-                 Number);
+        labels.append({QStringLiteral("Cell") + number,
+                       number,
+                       {GridLeft + CellPitch * cell.column, GridTop + CellPitch * cell.row,
+                        CellSize, CellSize},
+                       Number});
     }
+    return labels;
 }
 
 } // namespace zorvanel::ui

@@ -9,6 +9,9 @@ class CardWindow : public PageWindow {
     Q_OBJECT
 public:
     CardWindow(WindowSet &windows, const Page &page);
+
+    // The labels of the page's window: its question and a label for each number of its card.
+    static QList<LabelDesign> labelsOf(const Page &page);
 };
 
 } // namespace zorvanel::ui

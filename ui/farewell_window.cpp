@@ -7,8 +7,10 @@
 namespace zorvanel::ui {
 
 namespace {
+// The title has no Arabic letter, so it is set in the Latin face alone: the label then sizes
+// itself to Arial's line, not to the Arabic stand-in's, which is a third taller.
 const LabelStyle Title{
-    {"Arial", 21.75, true}, SystemColor::ButtonText, Qt::AlignHCenter, false, true};
+    {LatinFace, 21.75, true}, SystemColor::ButtonText, Qt::AlignHCenter, false, true};
 const LabelStyle Greeting{DefaultFont, SystemColor::Highlight, Qt::AlignHCenter, false, true};
 constexpr float GreetingStart = -4200.0F;
 constexpr float GreetingTop = 4200.0F;

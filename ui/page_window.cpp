@@ -17,7 +17,21 @@ constexpr double ButtonHeight = 400;
 constexpr double YesLeft = 4800;
 // Page 2 asks its question the other way round: its no button comes first.
 constexpr int NoFirstPage = 2;
+
+QString yesCaption() {
+    return QStringLiteral("نعم");
+}
+QString noCaption() {
+    return QStringLiteral("لا");
+}
 } // namespace
+
+QList<LabelDesign> PageWindow::buttonCaptions() {
+    const LabelStyle caption{DefaultFont, SystemColor::ButtonText, Qt::AlignHCenter};
+    const QRectF box{YesLeft, ButtonTop, ButtonWidth, ButtonHeight};
+    return {{QStringLiteral("Command1"), yesCaption(), box, caption},
+            {QStringLiteral("Command2"), noCaption(), box, caption}};
+}
 
 PageWindow::PageWindow(WindowSet &windows, const Page &page, double clientWidth,
                        double clientHeight, double noLeft)
@@ -25,9 +39,9 @@ PageWindow::PageWindow(WindowSet &windows, const Page &page, double clientWidth,
            clientWidth, clientHeight, Frame::Sizable)
     , m_windows(windows)
     , m_page(page.index) {
-    QPushButton *no = addButton(QStringLiteral("Command2"), QStringLiteral("لا"),
+    QPushButton *no = addButton(QStringLiteral("Command2"), noCaption(),
                                 {noLeft, ButtonTop, ButtonWidth, ButtonHeight});
-    QPushButton *yes = addButton(QStringLiteral("Command1"), QStringLiteral("نعم"),
+    QPushButton *yes = addButton(QStringLiteral("Command1"), yesCaption(),
                                  {YesLeft, ButtonTop, ButtonWidth, ButtonHeight});
     m_firstButton = page.index == NoFirstPage ? no : yes;
     QWidget::setTabOrder(m_firstButton, m_firstButton == yes ? no : yes);

@@ -21,6 +21,9 @@ public:
 
     int pageIndex() const { return m_page; }
 
+    // The captions of the yes and no buttons, as they are drawn in a button's box.
+    static QList<LabelDesign> buttonCaptions();
+
 protected:
     void showEvent(QShowEvent *event) override;
 

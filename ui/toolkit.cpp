@@ -3,11 +3,15 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
+#include <array>
 #include <cmath>
 
 namespace zorvanel::ui {
@@ -27,10 +31,40 @@ void installFontSubstitutions() {
     // on Linux, and the usual stand-ins draw Arabic through a wider fallback that overflows the
     // labels. KacstOffice (fonts-kacst) draws every hamza and fits every text of the program;
     // at 8.25 points its letters blur, so the buttons and the greeting take Noto Sans Arabic UI
-    // (fonts-noto-ui-core), made for small interface text.
+    // (fonts-noto-ui-core), made for small interface text. Digits and Latin letters come from
+    // Liberation Sans (fonts-liberation2), which has Arial's measures (fontOf).
     QFont::insertSubstitution(QStringLiteral("Arial"), QString::fromLatin1(ArabicFace));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"),
                               QString::fromLatin1(SmallArabicFace));
+}
+
+void drawBoldAtEverySize() {
+    // KacstOffice has no bold face; Qt draws it emboldened, but by default only below 64 pixels,
+    // which would leave the 48-point result (64 pixels at 96 DPI) regular beside its bold digits.
+    qputenv("QT_NO_SYNTHESIZED_BOLD_LIMIT", "1");
+}
+// The frame that the window manager last drew around a window of each kind. A window manager
+// frames a window only once it is on the screen; the windows after the first of a kind are
+// centred with this frame before they are shown.
+QMargins &lastFrame(Frame kind) {
+    static std::array<QMargins, 2> frames;
+    return frames[kind == Frame::ToolWindow ? 1 : 0];
+}
+
+// The frame a window of this kind will likely get: the last one of its kind, else the other
+// kind's, which differs at most in the title bar and the border.
+QMargins expectedFrame(Frame kind) {
+    const QMargins frame = lastFrame(kind);
+    if (!frame.isNull())
+        return frame;
+    return lastFrame(kind == Frame::ToolWindow ? Frame::Sizable : Frame::ToolWindow);
+}
+Qt::Alignment labelAlignment(const LabelStyle &style) {
+    // A left-aligned label keeps its text at the left edge even when the text is Arabic; Qt would
+    // otherwise mirror the alignment for right-to-left text.
+    const Qt::Alignment horizontal =
+        style.alignment == Qt::AlignLeft ? Qt::AlignLeft | Qt::AlignAbsolute : style.alignment;
+    return horizontal | Qt::AlignTop;
 }
 } // namespace
 
@@ -42,6 +76,7 @@ void setUpApplication() {
     // Hiding a window between games is not closing it.
     QApplication::setQuitOnLastWindowClosed(false);
     installFontSubstitutions();
+    drawBoldAtEverySize();
 }
 
 double pixelsPerTwip() {
@@ -83,10 +118,40 @@ QColor colorOf(std::uint32_t value) {
 QFont fontOf(const FontSpec &design) {
     // Asking for the stand-in face itself draws the same glyphs, but spares Qt a search of every
     // installed font for the design face, and for its fallbacks, the first time a text is drawn.
-    QFont font(QFont::substitute(QString::fromLatin1(design.face)));
+    const QString face = QFont::substitute(QString::fromLatin1(design.face));
+    QFont font(face);
+    // KacstOffice has no digits and neither Arabic face has Latin letters.
+    const QString latin = QString::fromLatin1(LatinFace);
+    if (face.compare(latin, Qt::CaseInsensitive) != 0)
+        font.setFamilies({face, latin});
     font.setPointSizeF(design.points);
     font.setBold(design.bold);
     return font;
+}
+
+void prepareToDraw(const QList<LabelDesign> &labels) {
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // The screen's density and resolution, which give the fonts their pixel sizes.
+    const qreal ratio = screen->devicePixelRatio();
+    const int dotsPerMeter = qRound(screen->logicalDotsPerInch() / 0.0254);
+    QImage canvas(QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
+    for (const LabelDesign &label : labels) {
+        // Each text at the same place in a box of the same size as in its window, so that its
+        // glyphs fall on the same fractions of a pixel.
+        const QRect box(QPoint(), pxRect(label.box).size());
+        if (canvas.size() != box.size() * ratio) {
+            canvas = QImage(box.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            canvas.setDevicePixelRatio(ratio);
+            canvas.setDotsPerMeterX(dotsPerMeter);
+            canvas.setDotsPerMeterY(dotsPerMeter);
+        }
+        QPainter painter(&canvas);
+        painter.setFont(fontOf(label.style.font));
+        painter.setLayoutDirection(label.style.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        painter.drawText(box, int(labelAlignment(label.style)), label.text);
+    }
 }
 
 QIcon programIcon() {
@@ -101,7 +166,8 @@ QIcon programIcon() {
 
 Form::Form(const QString &name, const QString &caption, double clientWidth, double clientHeight,
            Frame frame)
-    : QWidget(nullptr, Qt::Window) {
+    : QWidget(nullptr, Qt::Window)
+    , m_frame(frame) {
     static const bool accessibleAsWindow = (QAccessible::installFactory(accessibleForm), true);
     Q_UNUSED(accessibleAsWindow);
     setObjectName(name);
@@ -129,11 +195,7 @@ QLabel *Form::addLabel(const QString &name, const QString &text, QRectF box,
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colorOf(style.foreColor));
     label->setPalette(palette);
-    // A left-aligned label keeps its text at the left edge even when the text is Arabic; Qt would
-    // otherwise mirror the alignment for right-to-left text.
-    const Qt::Alignment horizontal =
-        style.alignment == Qt::AlignLeft ? Qt::AlignLeft | Qt::AlignAbsolute : style.alignment;
-    label->setAlignment(horizontal | Qt::AlignTop);
+    label->setAlignment(labelAlignment(style));
     label->setTextFormat(Qt::PlainText);
     if (style.rightToLeft)
         label->setLayoutDirection(Qt::RightToLeft);
@@ -160,18 +222,49 @@ void Form::onClick(QPushButton *button, std::function<void()> handler) {
 }
 
 void Form::showForm() {
-    if (!m_placed) {
+    const bool first = !m_placed;
+    if (first) {
         m_placed = true;
-        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-            QRect frame = rect();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
+        placeCentred(expectedFrame(m_frame));
     }
     describeContent();
     show();
     raise();
     activateWindow();
+    if (first)
+        windowHandle()->installEventFilter(this);
+}
+
+void Form::placeCentred(const QMargins &frame) {
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect outer = rect().marginsAdded(frame);
+        outer.moveCenter(screen->availableGeometry().center());
+        // A window's position is that of its frame's corner.
+        move(outer.topLeft());
+        m_placedAt = outer.topLeft();
+    }
+}
+
+bool Form::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        onFirstExposed();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form::onFirstExposed() {
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    // Centred with the frame the window manager has now drawn, unless someone moved the window
+    // in the meantime.
+    if (pos() == m_placedAt)
+        placeCentred(frame);
+    lastFrame(m_frame) = frame;
+    Q_EMIT firstExposed();
 }
 
 // A screen reader speaks a window's name, role and description when the window becomes active,

@@ -52,12 +52,17 @@ inline constexpr FontSpec DefaultFont{"MS Sans Serif", 8.25, false};
 // one for the large texts (Arial) and one that stays legible at the small default size.
 inline constexpr const char *ArabicFace = "KacstOffice";
 inline constexpr const char *SmallArabicFace = "Noto Sans Arabic UI";
+// The face of the digits and Latin letters that the Arabic faces lack, drawn to Arial's
+// measures; every font takes them from it, not from whatever face the machine falls back to.
+inline constexpr const char *LatinFace = "Liberation Sans";
 
 // Prepares the application object for the windows, once, before the first window is built: the
 // program's name, desktop entry and icon, the Arabic faces that stand in for the design faces,
-// and no quitting when the last window is hidden (the window set says when the program ends).
+// bold drawn at every size, and no quitting when the last window is hidden (the window set says
+// when the program ends).
 void setUpApplication();
 
+// The design font as drawn here: its stand-in face, then the Latin face for what that lacks.
 QFont fontOf(const FontSpec &design);
 
 // ---- Windows and controls ---------------------------------------------------------------
@@ -79,6 +84,19 @@ struct LabelStyle {
     bool autoSize = false; // the label takes the size of its text
 };
 
+// A label as a window's design gives it: its name, its text, its box in twips, its style.
+struct LabelDesign {
+    QString name;
+    QString text;
+    QRectF box;
+    LabelStyle style;
+};
+
+// Draws each text as its label will draw it into an image that is then dropped: the font
+// engines, glyphs and shaping that the texts need are then ready for the window that first
+// shows them, which is not created for this.
+void prepareToDraw(const QList<LabelDesign> &labels);
+
 // A top-level window laid out in twips. It is shown modeless and without owner, centred on the
 // screen the first time and where it was left every later time.
 class Form : public QWidget {
@@ -95,17 +113,30 @@ public:
     // the mouse while its window goes away still clicks when let go; that click does nothing.
     void onClick(QPushButton *button, std::function<void()> handler);
 
-    // Shows the window, active and raised; centred on its screen the first time. A screen
-    // reader hears, as the window becomes active, the texts its labels show at that moment.
+    // Shows the window, active and raised; centred on its screen, frame included, the first
+    // time. A screen reader hears, as the window becomes active, the texts its labels show at
+    // that moment.
     void showForm();
 
     // The outer width, frame included, in twips.
     float outerWidthTwips() const;
 
+Q_SIGNALS:
+    // The window is on the screen for the first time, framed and painted.
+    void firstExposed();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void describeContent();
+    void placeCentred(const QMargins &frame);
+    void onFirstExposed();
 
+    Frame m_frame;
     bool m_placed = false;
+    // Where showForm put the frame's corner before the window manager had framed the window.
+    QPoint m_placedAt;
 };
 
 } // namespace zorvanel::ui

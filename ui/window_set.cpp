@@ -26,7 +26,16 @@ WindowSet::~WindowSet() {
 }
 
 void WindowSet::start() {
-    startWindow().showForm();
+    StartWindow &start = startWindow();
+    // While the user reads the start window, the texts of page 1 are made ready to draw, so
+    // that the first click does not wait for its fonts. Queued: the start window paints first.
+    connect(
+        &start, &Form::firstExposed, this,
+        [] {
+            prepareToDraw(CardWindow::labelsOf(PageDeck::page(1)) + PageWindow::buttonCaptions());
+        },
+        Qt::QueuedConnection);
+    start.showForm();
 }
 
 template <typename W, typename... Args> W &WindowSet::use(int number, Args &&...args) {

@@ -3,11 +3,7 @@
 // text inside its box as it is really drawn, and a sharp icon.
 #include "ui_test_support.h"
 
-#include <QImage>
-#include <QPainter>
 #include <QProcess>
-#include <QStyle>
-#include <QtMath>
 
 using namespace zorvanel::ui;
 using namespace zorvanel::ui::test;
@@ -56,48 +52,6 @@ QStringList textsShownIn(const QLabel &label) {
     for (int n = 0; n <= 90; ++n)
         texts << QString::number(n);
     return texts;
-}
-
-// A device pixel at least half covered is ink; the faint fringe that antialiasing draws next
-// to a glyph's edge is not.
-constexpr int InkAlpha = 128;
-
-// The device pixels in which `text` puts ink when the label draws it at `ratio` device pixels
-// per pixel, counted from the top left corner of the label's window. It is drawn without
-// clipping, on a canvas with a margin of the label's size all round, so that ink outside the
-// label counts too.
-QRect inkOf(const QLabel &label, const QString &text, qreal ratio) {
-    const QRect box = label.geometry();
-    const QPoint origin(qFloor((box.x() - box.width()) * ratio),
-                        qFloor((box.y() - box.height()) * ratio));
-    QImage canvas((QSizeF(box.size() * 3) * ratio).toSize() + QSize(2, 2),
-                  QImage::Format_ARGB32_Premultiplied);
-    canvas.setDevicePixelRatio(ratio);
-    canvas.fill(Qt::transparent);
-    {
-        QPainter painter(&canvas);
-        painter.translate(-QPointF(origin) / ratio);
-        painter.setFont(label.font());
-        painter.setLayoutDirection(label.layoutDirection());
-        const Qt::Alignment alignment =
-            QStyle::visualAlignment(label.layoutDirection(), label.alignment());
-        painter.drawText(box, int(alignment) | Qt::TextDontClip, text);
-    }
-    int left = canvas.width(), top = canvas.height(), right = -1, bottom = -1;
-    for (int y = 0; y < canvas.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(canvas.constScanLine(y));
-        for (int x = 0; x < canvas.width(); ++x) {
-            if (qAlpha(line[x]) >= InkAlpha) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-        }
-    }
-    if (right < 0)
-        return {};
-    return QRect(QPoint(left, top), QPoint(right, bottom)).translated(origin);
 }
 
 QString describe(const QRect &r) {

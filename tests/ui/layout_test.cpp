@@ -5,6 +5,10 @@
 #include "start_window.h"
 #include "ui_test_support.h"
 
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
+
 using namespace zorvanel::ui;
 using namespace zorvanel::ui::test;
 
@@ -12,6 +16,32 @@ namespace {
 
 Form *formOf(WindowSet &windows, int number) {
     return everyForm(windows).at(number - 1);
+}
+
+// The texts a control shows: its own, or for the result every number and the reproach.
+QStringList textsShownIn(const QWidget &control) {
+    if (control.window()->objectName() == u"Form9" && control.objectName() == u"Label1") {
+        QStringList texts{QStringLiteral("راجع نفسك")};
+        for (int n = 0; n <= 92; ++n)
+            texts << QString::number(n);
+        return texts;
+    }
+    if (const auto *label = qobject_cast<const QLabel *>(&control))
+        return {label->text()};
+    if (const auto *button = qobject_cast<const QPushButton *>(&control))
+        return {button->text()};
+    return {};
+}
+
+// The faces the package installs: Arabic letters in the stand-in for Arial (KacstOffice) or,
+// at the small default size, for MS Sans Serif (Noto Sans Arabic UI); digits and Latin letters
+// in Liberation Sans, whatever else the machine has.
+QString expectedFace(const QWidget &control, QChar c) {
+    if (c.unicode() < 0x80 && c.isLetterOrNumber())
+        return QStringLiteral("Liberation Sans");
+    const bool defaultFont = qobject_cast<const QPushButton *>(&control) ||
+                             control.objectName() == u"Label10"; // the greeting
+    return defaultFont ? QStringLiteral("Noto Sans Arabic UI") : QStringLiteral("KacstOffice");
 }
 
 } // namespace
@@ -25,6 +55,9 @@ private Q_SLOTS:
     void controls_data();
     void controls();
     void everyFixedLabelFitsItsText();
+    void everyLetterComesFromTheNamedFaces();
+    void boldTextsAreDrawnBold();
+    void farewellTitleFitsBeforeThePicture();
     void iconIs32PixelsWithTransparency();
 };
 
@@ -136,6 +169,97 @@ void LayoutTest::everyFixedLabelFitsItsText() {
         if (!label->text().isEmpty())
             QVERIFY(textFits(*label, label->text()));
     }
+}
+
+// Every visible character of every text is drawn from the face named for it, with a glyph of
+// its own (no hamza or digit missing), and never from a face the system falls back to.
+void LayoutTest::everyLetterComesFromTheNamedFaces() {
+    WindowSet set;
+    for (Form *form : everyForm(set)) {
+        for (const QWidget *control : form->findChildren<QWidget *>()) {
+            for (const QString &text : textsShownIn(*control)) {
+                QTextLayout layout(text, control->font());
+                QTextOption option;
+                option.setTextDirection(control->layoutDirection());
+                layout.setTextOption(option);
+                layout.beginLayout();
+                layout.createLine();
+                layout.endLayout();
+                for (int i = 0; i < text.size(); ++i) {
+                    if (text[i].isSpace())
+                        continue;
+                    const QString where = QStringLiteral("%1/%2 \"%3\" character %4")
+                                              .arg(form->objectName(), control->objectName(), text)
+                                              .arg(i);
+                    const QList<QGlyphRun> runs = layout.glyphRuns(i, 1);
+                    QVERIFY2(!runs.isEmpty(), qPrintable(where));
+                    for (const QGlyphRun &run : runs) {
+                        const QString face = run.rawFont().familyName();
+                        QVERIFY2(
+                            face.compare(expectedFace(*control, text[i]), Qt::CaseInsensitive) == 0,
+                            qPrintable(where + QStringLiteral(" in ") + face));
+                        QVERIFY2(!run.glyphIndexes().contains(0), qPrintable(where));
+                    }
+                }
+            }
+        }
+    }
+}
+
+// How many pixels `text` in `font` covers at least half.
+int inkedPixels(const QFont &font, const QString &text) {
+    const QFontMetrics metrics(font);
+    QImage canvas(metrics.horizontalAdvance(text) * 2, metrics.height() * 2,
+                  QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter painter(&canvas);
+        painter.setFont(font);
+        painter.drawText(canvas.rect(), Qt::AlignCenter, text);
+    }
+    int count = 0;
+    for (int y = 0; y < canvas.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(canvas.constScanLine(y));
+        count += int(std::count_if(line, line + canvas.width(),
+                                   [](QRgb pixel) { return qAlpha(pixel) >= InkAlpha; }));
+    }
+    return count;
+}
+
+// A bold text puts down clearly more ink than the same text at regular weight, also where its
+// face has no bold of its own and is emboldened (the 48-point reproach among them).
+void LayoutTest::boldTextsAreDrawnBold() {
+    WindowSet set;
+    for (Form *form : everyForm(set)) {
+        for (const QLabel *label : form->findChildren<QLabel *>()) {
+            if (!label->font().bold())
+                continue;
+            QFont regular = label->font();
+            regular.setBold(false);
+            for (const QString &text : textsShownIn(*label)) {
+                const int bold = inkedPixels(label->font(), text);
+                const int thin = inkedPixels(regular, text);
+                QVERIFY2(bold >= thin * 1.2,
+                         qPrintable(QStringLiteral("%1/%2 \"%3\": %4 pixels bold, %5 regular")
+                                        .arg(form->objectName(), label->objectName(), text)
+                                        .arg(bold)
+                                        .arg(thin)));
+            }
+        }
+    }
+}
+
+// The title sizes itself to its text: near the 117 by 34 pixels that Arial gives it, and ending
+// before the picture beside it.
+void LayoutTest::farewellTitleFitsBeforeThePicture() {
+    WindowSet set;
+    const QWidget *title = set.farewellWindow().findChild<QLabel *>(QStringLiteral("Label1"));
+    const QWidget *picture = set.farewellWindow().findChild<QLabel *>(QStringLiteral("Image1"));
+    QVERIFY(title && picture);
+    QCOMPARE(title->pos(), QPoint(144, 24));
+    QVERIFY2(qAbs(title->width() - 117) <= 5 && qAbs(title->height() - 34) <= 2,
+             qPrintable(QStringLiteral("%1x%2").arg(title->width()).arg(title->height())));
+    QVERIFY(title->geometry().right() < picture->geometry().left());
 }
 
 void LayoutTest::iconIs32PixelsWithTransparency() {

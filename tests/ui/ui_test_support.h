@@ -10,11 +10,15 @@
 #include "window_set.h"
 
 #include <QApplication>
-#include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
+#include <QtMath>
 
+#include <algorithm>
 #include <memory>
 
 namespace zorvanel::ui::test {
@@ -56,13 +60,52 @@ inline void clickButton(QWidget *window, const char *name) {
     QTest::mouseClick(b, Qt::LeftButton);
 }
 
-// Whether `text` in the label's own font stands whole inside the label's box: as wide as the
-// box at most, and its ink between the top and the bottom of the box when set at the top.
+// A device pixel at least half covered is ink; the faint fringe that antialiasing draws next
+// to a glyph's edge is not.
+inline constexpr int InkAlpha = 128;
+
+// The device pixels in which `text` puts ink when the label draws it at `ratio` device pixels
+// per pixel, counted from the top left corner of the label's window. It is drawn without
+// clipping, on a canvas with a margin of the label's size all round, so that ink outside the
+// label counts too.
+inline QRect inkOf(const QLabel &label, const QString &text, qreal ratio = 1) {
+    const QRect box = label.geometry();
+    const QPoint origin(qFloor((box.x() - box.width()) * ratio),
+                        qFloor((box.y() - box.height()) * ratio));
+    QImage canvas((QSizeF(box.size() * 3) * ratio).toSize() + QSize(2, 2),
+                  QImage::Format_ARGB32_Premultiplied);
+    canvas.setDevicePixelRatio(ratio);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter painter(&canvas);
+        painter.translate(-QPointF(origin) / ratio);
+        painter.setFont(label.font());
+        painter.setLayoutDirection(label.layoutDirection());
+        const Qt::Alignment alignment =
+            QStyle::visualAlignment(label.layoutDirection(), label.alignment());
+        painter.drawText(box, int(alignment) | Qt::TextDontClip, text);
+    }
+    int left = canvas.width(), top = canvas.height(), right = -1, bottom = -1;
+    for (int y = 0; y < canvas.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(canvas.constScanLine(y));
+        for (int x = 0; x < canvas.width(); ++x) {
+            if (qAlpha(line[x]) >= InkAlpha) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    if (right < 0)
+        return {};
+    return QRect(QPoint(left, top), QPoint(right, bottom)).translated(origin);
+}
+
+// Whether `text`, drawn as the label draws it, puts ink and all of it inside the label's box.
 inline bool textFits(const QLabel &label, const QString &text) {
-    const QFontMetricsF metrics(label.font());
-    const QRectF ink = metrics.tightBoundingRect(text);
-    return metrics.horizontalAdvance(text) <= label.width() && metrics.ascent() + ink.top() >= 0 &&
-           metrics.ascent() + ink.bottom() <= label.height();
+    const QRect ink = inkOf(label, text);
+    return !ink.isEmpty() && label.geometry().contains(ink);
 }
 
 // The program as main() builds it, one per test.

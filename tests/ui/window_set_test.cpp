@@ -87,6 +87,11 @@ void WindowSetTest::windowsAreCreatedOnFirstUse() {
         return names.join(u',');
     };
     QCOMPARE(loadedNames(), QStringLiteral("8"));
+    // Once the start window is up, page 1's texts are prepared, but not its window.
+    QVERIFY(QTest::qWaitForWindowExposed(program.visible()));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(loadedNames(), QStringLiteral("8"));
+    QCOMPARE(QApplication::topLevelWidgets().size(), 1);
     program.click("Command1");
     QCOMPARE(loadedNames(), QStringLiteral("1,8"));
     const QStringList afterEachPage{QStringLiteral("1,2,8"),
