@@ -10,6 +10,51 @@
 using namespace zorvanel::ui;
 using namespace zorvanel::ui::test;
 
+namespace {
+
+// Writes down, in the order they happen, every show and hide of the program's windows and the
+// end of each window that is loaded when it starts listening ("show Form2", "hide Form1",
+// "unload Form1").
+class WindowEvents : public QObject {
+public:
+    explicit WindowEvents(const WindowSet &windows) {
+        for (int n = 1; n <= WindowSet::FormCount; ++n) {
+            if (Form *form = windows.loaded(n)) {
+                connect(form, &QObject::destroyed, this, [this, name = form->objectName()] {
+                    log << QStringLiteral("unload ") + name;
+                });
+            }
+        }
+        qApp->installEventFilter(this);
+    }
+    ~WindowEvents() override { qApp->removeEventFilter(this); }
+    WindowEvents(const WindowEvents &) = delete;
+    WindowEvents &operator=(const WindowEvents &) = delete;
+
+    // What has happened since the last call.
+    QStringList take() { return std::exchange(log, {}); }
+
+    // Called on every show of a window, before the shown window is written down.
+    std::function<void(const Form &)> whenShown = [](const Form &) {};
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        const auto *form = qobject_cast<Form *>(watched);
+        if (form && event->type() == QEvent::Show) {
+            whenShown(*form);
+            log << QStringLiteral("show ") + form->objectName();
+        } else if (form && event->type() == QEvent::Hide) {
+            log << QStringLiteral("hide ") + form->objectName();
+        }
+        return false;
+    }
+
+private:
+    QStringList log;
+};
+
+} // namespace
+
 class WindowSetTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -20,7 +65,9 @@ private Q_SLOTS:
     void windowsAreCreatedOnFirstUse();
     void secondGameReusesEveryWindowInItsPlace();
     void windowsAreCentredWhenFirstShown();
-    void exitShowsFarewellBeforeUnloading();
+    void nextWindowIsShownBeforeItsOwnIsHidden_data();
+    void nextWindowIsShownBeforeItsOwnIsHidden();
+    void exitShowsFarewellThenUnloadsInOrder();
     void closeBoxEndsTheProgram_data();
     void closeBoxEndsTheProgram();
 };
@@ -138,31 +185,62 @@ void WindowSetTest::windowsAreCentredWhenFirstShown() {
     }
 }
 
-void WindowSetTest::exitShowsFarewellBeforeUnloading() {
+void WindowSetTest::nextWindowIsShownBeforeItsOwnIsHidden_data() {
+    QTest::addColumn<QString>("answer"); // the button every page is answered with
+    QTest::newRow("yes") << "Command1";
+    QTest::newRow("no") << "Command2";
+}
+
+// Within each click, the next window appears first and the clicked one goes away last: in the
+// first game, when the next window is created, and in the second, when it is shown again.
+void WindowSetTest::nextWindowIsShownBeforeItsOwnIsHidden() {
+    QFETCH(QString, answer);
+    Program program;
+    WindowEvents events(*program.windows);
+    const auto clickFrom = [&](const char *own, const QString &name, const char *next) {
+        QCOMPARE(program.visible()->objectName(), QString::fromLatin1(own));
+        program.click(qPrintable(name));
+        QCOMPARE(events.take(), (QStringList{QStringLiteral("show ") + QString::fromLatin1(next),
+                                             QStringLiteral("hide ") + QString::fromLatin1(own)}));
+    };
+    for (int game = 1; game <= 2; ++game) {
+        clickFrom("Form8", QStringLiteral("Command1"), "Form1");
+        const char *pages[] = {"Form1", "Form2", "Form3", "Form4",
+                               "Form5", "Form6", "Form7", "Form9"};
+        for (int p = 0; p < 7; ++p)
+            clickFrom(pages[p], answer, pages[p + 1]);
+        clickFrom("Form9", QStringLiteral("Command4"), "Form8");
+    }
+}
+
+void WindowSetTest::exitShowsFarewellThenUnloadsInOrder() {
     Program program;
     QSignalSpy ended(program.windows.get(), &WindowSet::ended);
     program.playByMouse(QStringLiteral("YNYYNYN"));
 
-    // Count the loaded windows at the moment the farewell window appears.
+    WindowEvents events(*program.windows);
     int loadedWhenShown = -1;
-    struct ShowWatcher : QObject {
-        std::function<void()> onShow;
-        bool eventFilter(QObject *watched, QEvent *event) override {
-            if (event->type() == QEvent::Show && watched->objectName() == u"Form10")
-                onShow();
-            return false;
-        }
-    } watcher;
-    watcher.onShow = [&] { loadedWhenShown = program.windows->loadedCount(); };
-    qApp->installEventFilter(&watcher);
+    events.whenShown = [&](const Form &) { loadedWhenShown = program.windows->loadedCount(); };
     Form *farewell = program.click("Command5");
-    qApp->removeEventFilter(&watcher);
+    Program::flushDeletes();
 
+    // The farewell window appears while all nine others are still loaded; then Form1 to Form9
+    // go, in that order.
+    const QStringList happened = events.take();
+    QVERIFY(!happened.isEmpty());
+    QCOMPARE(happened.front(), QStringLiteral("show Form10"));
     QCOMPARE(loadedWhenShown, 10);
+    QStringList unloaded;
+    for (const QString &event : happened) {
+        if (event.startsWith(u"unload "))
+            unloaded << event.mid(7);
+    }
+    QCOMPARE(unloaded, (QStringList{"Form1", "Form2", "Form3", "Form4", "Form5", "Form6", "Form7",
+                                    "Form8", "Form9"}));
+
     QVERIFY(farewell);
     QCOMPARE(farewell->objectName(), QStringLiteral("Form10"));
     QCOMPARE(program.windows->loadedCount(), 1);
-    Program::flushDeletes();
     QCOMPARE(QApplication::topLevelWidgets().size(), 1);
     QCOMPARE(ended.count(), 0);
 
