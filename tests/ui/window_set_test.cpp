@@ -6,11 +6,34 @@
 #include <QLabel>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QWindow>
+
+#include <cmath>
 
 using namespace zorvanel::ui;
 using namespace zorvanel::ui::test;
 
 namespace {
+
+// The frame as the window system has drawn it.
+QMargins frameMargins(const QWidget &window) {
+    return window.windowHandle()->frameMargins();
+}
+QRect frameGeometry(const QWidget &window) {
+    return window.windowHandle()->frameGeometry();
+}
+
+// How far the centre of the whole window, frame included, lies from the centre of the screen's
+// free area, in whole pixels; a window of odd size may stand half a pixel off.
+QPoint offCentre(const QWidget &window) {
+    const QPointF off = QRectF(frameGeometry(window)).center() -
+                        QRectF(window.screen()->availableGeometry()).center();
+    return {int(std::trunc(off.x())), int(std::trunc(off.y()))};
+}
+
+QString describe(const QRect &r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
 
 // Writes down, in the order they happen, every show and hide of the program's windows and the
 // end of each window that is loaded when it starts listening ("show Form2", "hide Form1",
@@ -169,20 +192,35 @@ void WindowSetTest::secondGameReusesEveryWindowInItsPlace() {
     QCOMPARE(program.windows->loadedCount(), 9);
 }
 
+// On a desktop with a window manager (run on the xcb platform) a title bar makes the frame
+// thicker at the top than at the bottom, and a window centred by its client area stands low.
+// The window manager frames a window only after it is shown, hence the waits.
 void WindowSetTest::windowsAreCentredWhenFirstShown() {
+    const bool titleBars = QGuiApplication::platformName() == u"xcb";
     Program program;
-    const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
-    for (const char *next : {"Command1", "Command1", "Command2"}) {
-        const QPoint centre = program.visible()->frameGeometry().center();
-        QVERIFY2((centre - screenCentre).manhattanLength() <= 4,
-                 qPrintable(QStringLiteral("%1 centred at %2,%3, screen centre %4,%5")
-                                .arg(program.visible()->objectName())
-                                .arg(centre.x())
-                                .arg(centre.y())
-                                .arg(screenCentre.x())
-                                .arg(screenCentre.y())));
+    const auto checkCentred = [&] {
+        const Form *window = program.visible();
+        QVERIFY(window);
+        if (titleBars) {
+            QTRY_VERIFY2(frameMargins(*window).top() > frameMargins(*window).bottom(),
+                         "no title bar: is a window manager running?");
+        }
+        QTRY_VERIFY2(offCentre(*window).manhattanLength() == 0,
+                     qPrintable(QStringLiteral("%1: frame %2, off the screen's centre by %3,%4")
+                                    .arg(window->objectName(), describe(frameGeometry(*window)))
+                                    .arg(offCentre(*window).x())
+                                    .arg(offCentre(*window).y())));
+    };
+    // Every kind of window: start, card, range, result (a tool window) and farewell.
+    checkCentred();
+    for (const char *next : {"Command1", "Command1", "Command2", "Command1", "Command1", "Command1",
+                             "Command2", "Command1", "Command5"}) {
+        if (QTest::currentTestFailed())
+            return;
         program.click(next);
+        checkCentred();
     }
+    QCOMPARE(program.visible()->objectName(), QStringLiteral("Form10"));
 }
 
 void WindowSetTest::nextWindowIsShownBeforeItsOwnIsHidden_data() {
