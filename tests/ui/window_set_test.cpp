@@ -197,6 +197,8 @@ void WindowSetTest::secondGameReusesEveryWindowInItsPlace() {
 // The window manager frames a window only after it is shown, hence the waits.
 void WindowSetTest::windowsAreCentredWhenFirstShown() {
     const bool titleBars = QGuiApplication::platformName() == u"xcb";
+    // Offscreen, a frame is known at once; anything the window does once it is up takes little.
+    const int wait = titleBars ? 5000 : 1000;
     Program program;
     const auto checkCentred = [&] {
         const Form *window = program.visible();
@@ -205,11 +207,13 @@ void WindowSetTest::windowsAreCentredWhenFirstShown() {
             QTRY_VERIFY2(frameMargins(*window).top() > frameMargins(*window).bottom(),
                          "no title bar: is a window manager running?");
         }
-        QTRY_VERIFY2(offCentre(*window).manhattanLength() == 0,
-                     qPrintable(QStringLiteral("%1: frame %2, off the screen's centre by %3,%4")
-                                    .arg(window->objectName(), describe(frameGeometry(*window)))
-                                    .arg(offCentre(*window).x())
-                                    .arg(offCentre(*window).y())));
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            offCentre(*window).manhattanLength() == 0,
+            qPrintable(QStringLiteral("%1: frame %2, off the screen's centre by %3,%4")
+                           .arg(window->objectName(), describe(frameGeometry(*window)))
+                           .arg(offCentre(*window).x())
+                           .arg(offCentre(*window).y())),
+            wait);
     };
     // Every kind of window: start, card, range, result (a tool window) and farewell.
     checkCentred();
