@@ -30,8 +30,17 @@ QPalette distinctPalette() {
     return palette;
 }
 
-QWidget *controlOf(WindowSet &windows, int form, const QString &name) {
-    return everyForm(windows).at(form - 1)->findChild<QWidget *>(name);
+// The control of that name in window "Form<form>"; "Cell*" stands for every cell of a card.
+QList<QWidget *> controlsOf(WindowSet &windows, int form, const QString &name) {
+    const Form *window = everyForm(windows).at(form - 1);
+    if (!name.endsWith(u'*'))
+        return {window->findChild<QWidget *>(name)};
+    QList<QWidget *> controls;
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        if (control->objectName().startsWith(name.chopped(1)))
+            controls << control;
+    }
+    return controls;
 }
 
 // How many pixels of the control, drawn on its window, are exactly `colour`.
@@ -116,16 +125,17 @@ void LabelStyleTest::textColours_data() {
     // The toolkit's default text colour.
     role(8, "Label1", QPalette::WindowText);
     role(8, "Label2", QPalette::WindowText);
-    role(6, "Label1", QPalette::WindowText);
-    role(7, "Label2", QPalette::WindowText);
+    for (int page = 6; page <= 7; ++page) {
+        role(page, "Label1", QPalette::WindowText);
+        role(page, "Label2", QPalette::WindowText);
+    }
     role(10, "Label1", QPalette::WindowText);
     // &H00000000&, black.
     for (int page = 1; page <= 5; ++page)
         rgb(page, "Label7", QColor(0, 0, 0));
     // &H8000000D&, the highlight colour.
-    role(1, "Cell1", QPalette::Highlight);
-    role(1, "Cell90", QPalette::Highlight);
-    role(5, "Cell90", QPalette::Highlight);
+    for (int page = 1; page <= 5; ++page)
+        role(page, "Cell*", QPalette::Highlight);
     role(10, "Label10", QPalette::Highlight);
     rgb(9, "Label2", QColor(0, 0, 255)); // &H00FF0000&, blue
     rgb(9, "Label1", QColor(255, 0, 0)); // &H000000FF&, red
@@ -139,12 +149,16 @@ void LabelStyleTest::textColours() {
     const QColor expected =
         role == ByRgb ? rgb : QApplication::palette().color(QPalette::ColorRole(role));
     WindowSet windows;
-    auto *text = qobject_cast<QLabel *>(controlOf(windows, form, label));
-    QVERIFY(text);
-    QCOMPARE(text->palette().color(QPalette::WindowText), expected);
+    const QList<QWidget *> labels = controlsOf(windows, form, label);
+    QVERIFY(!labels.isEmpty());
+    for (const QWidget *each : labels) {
+        QVERIFY(qobject_cast<const QLabel *>(each));
+        QCOMPARE(each->palette().color(QPalette::WindowText), expected);
+    }
 
     // And that is the colour its letters are drawn in. The greeting starts outside the window;
     // the result is empty until a game ends.
+    auto *text = static_cast<QLabel *>(labels.front());
     if (form == 10 && label == u"Label10")
         text->move(0, text->y());
     if (text->text().isEmpty())
@@ -168,8 +182,8 @@ void LabelStyleTest::fonts_data() {
     row(8, "Command1", SansSerifStandIn, 8.25, false);
     for (int page = 1; page <= 5; ++page)
         row(page, "Label7", ArialStandIn, 12, true);
-    row(1, "Cell1", ArialStandIn, 14.25, true);
-    row(4, "Cell90", ArialStandIn, 14.25, true);
+    for (int page = 1; page <= 5; ++page)
+        row(page, "Cell*", ArialStandIn, 14.25, true);
     row(6, "Label1", ArialStandIn, 14.25, true);
     row(6, "Label2", ArialStandIn, 14.25, true);
     row(7, "Label1", ArialStandIn, 14.25, true);
@@ -194,17 +208,20 @@ void LabelStyleTest::fonts() {
     QFETCH(double, points);
     QFETCH(bool, bold);
     WindowSet windows;
-    QWidget *widget = controlOf(windows, form, control);
-    QVERIFY(widget);
-    const QFontInfo drawn(widget->font());
-    QCOMPARE(drawn.family(), face);
-    QCOMPARE(drawn.pointSizeF(), points);
-    QCOMPARE(drawn.bold(), bold);
-    QCOMPARE(drawn.weight() >= QFont::Bold, bold);
+    const QList<QWidget *> widgets = controlsOf(windows, form, control);
+    QVERIFY(!widgets.isEmpty());
+    for (const QWidget *each : widgets) {
+        QVERIFY(each);
+        const QFontInfo drawn(each->font());
+        QCOMPARE(drawn.family(), face);
+        QCOMPARE(drawn.pointSizeF(), points);
+        QCOMPARE(drawn.bold(), bold);
+        QCOMPARE(drawn.weight() >= QFont::Bold, bold);
+    }
 
     // A bold text must look bold: the label draws it with clearly more ink than the same text in
     // the regular weight of its face. A face without a bold of its own would draw it regular.
-    auto *label = qobject_cast<QLabel *>(widget);
+    auto *label = qobject_cast<QLabel *>(widgets.front());
     if (!bold || !label)
         return;
     QFont regular = label->font();
