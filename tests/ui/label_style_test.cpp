@@ -101,6 +101,8 @@ private Q_SLOTS:
     void textColours();
     void fonts_data();
     void fonts();
+    void boldTextsLookBold_data();
+    void boldTextsLookBold();
     void farewellBackgroundIsTheActiveBorderColour();
 };
 
@@ -218,12 +220,23 @@ void LabelStyleTest::fonts() {
         QCOMPARE(drawn.bold(), bold);
         QCOMPARE(drawn.weight() >= QFont::Bold, bold);
     }
+}
 
-    // A bold text must look bold: the label draws it with clearly more ink than the same text in
-    // the regular weight of its face. A face without a bold of its own would draw it regular.
-    auto *label = qobject_cast<QLabel *>(widgets.front());
-    if (!bold || !label)
+void LabelStyleTest::boldTextsLookBold_data() {
+    fonts_data();
+}
+
+// A bold text must look bold: the label draws it with clearly more ink than the same text in the
+// regular weight of its face. A face without a bold of its own may draw it regular all the same.
+void LabelStyleTest::boldTextsLookBold() {
+    QFETCH(int, form);
+    QFETCH(QString, control);
+    QFETCH(bool, bold);
+    if (!bold)
         return;
+    WindowSet windows;
+    auto *label = qobject_cast<QLabel *>(controlsOf(windows, form, control).value(0));
+    QVERIFY(label);
     QFont regular = label->font();
     regular.setBold(false);
     for (const QString &text : textsShownIn(*label)) {
