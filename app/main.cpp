@@ -1,10 +1,16 @@
 // Zorvanel: opens the start window and runs until no window is left.
+#include "command_line.h"
 #include "toolkit.h"
 #include "window_set.h"
 
 #include <QApplication>
 
+#include <iostream>
+
 int main(int argc, char *argv[]) {
+    if (const std::optional<int> status =
+            zorvanel::answerArguments({argv + 1, argv + argc}, std::cout, std::cerr))
+        return *status;
     QApplication app(argc, argv);
     zorvanel::ui::setUpApplication();
 

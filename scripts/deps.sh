@@ -18,13 +18,16 @@ zorvanel_install_missing() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing missing packages: ${missing[*]}"
+    zorvanel_apt_get update -q
+    zorvanel_apt_get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# apt-get as root (through sudo when needed), without questions.
+zorvanel_apt_get() {
     local sudo=()
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
     # Another install running at the same time holds dpkg's lock: wait for it, not fail.
-    local lock=(-o DPkg::Lock::Timeout=600)
-    "${sudo[@]}" apt-get "${lock[@]}" update -q
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "${lock[@]}" install -y -q \
-        --no-install-recommends "${missing[@]}"
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@"
 }
 
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then

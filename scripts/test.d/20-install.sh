@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Installs Zorvanel into a fresh prefix and checks what a desktop will find there: the program,
-# a valid desktop entry and metainfo, and the icons at every size; then builds the Debian package
-# and checks that it depends on the Qt 6 libraries and the Arabic font.
+# a valid desktop entry and metainfo, the icons at every size, the manual page and the copyright
+# and changelog files. 25-package.sh checks the Debian package.
 # Called as `bash 20-install.sh ROOT BUILD` with BUILD configured and built.
 set -euo pipefail
 root=${1:?ROOT}
 build=${2:?BUILD}
 source "$root/scripts/deps.sh"
-zorvanel_install_missing desktop-file-utils appstream dpkg-dev file
+zorvanel_install_missing desktop-file-utils appstream file
 
 id=io.github.zorvanel.Zorvanel
 work=$(mktemp -d)
@@ -22,6 +22,9 @@ prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 [ -x "$prefix/bin/zorvanel" ] || fail "bin/zorvanel is missing or not executable"
+for doc in share/man/man6/zorvanel.6.gz share/doc/zorvanel/copyright share/doc/zorvanel/changelog.gz; do
+    [ -f "$prefix/$doc" ] || fail "$doc is missing"
+done
 icons=(16x16 32x32 48x48 64x64 128x128 256x256)
 for size in "${icons[@]}"; do
     icon="$prefix/share/icons/hicolor/$size/apps/$id.png"
@@ -39,19 +42,4 @@ report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop entry invalid: 
 [ -z "$report" ] || fail "desktop entry has warnings: $report"
 appstreamcli validate --no-net "$metainfo" || fail "metainfo invalid"
 
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package"
-debs=("$work"/package/*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single .deb"
-depends=$(dpkg-deb -f "${debs[0]}" Depends)
-echo "Depends: $depends"
-grep -Eq '(^|, )libqt6widgets6( |,|$)' <<<"$depends" || fail "Depends names no libqt6widgets6"
-grep -Eq '(^|, )libqt6gui6( |,|$)' <<<"$depends" || fail "Depends names no libqt6gui6"
-grep -Eq '(^|, )libqt6core6( |,|$)' <<<"$depends" || fail "Depends names no libqt6core6"
-grep -Eq '(^|, )fonts-kacst( |,|$)' <<<"$depends" || fail "Depends names no fonts-kacst"
-grep -Eq '(^|, )fonts-noto-ui-core( |,|$)' <<<"$depends" || fail "Depends names no fonts-noto-ui-core"
-contents=$(dpkg-deb -c "${debs[0]}")
-for path in usr/bin/zorvanel "usr/share/applications/$id.desktop" \
-    "usr/share/metainfo/$id.metainfo.xml" "usr/share/icons/hicolor/256x256/apps/$id.png"; do
-    grep -q " \./$path\$" <<<"$contents" || fail "package lacks /$path"
-done
-echo "20-install: install, desktop entry, metainfo, icons and package are fine"
+echo "20-install: install, desktop entry, metainfo, icons, manual page and documents are fine"

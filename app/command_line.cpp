@@ -1,0 +1,44 @@
+#include "command_line.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace zorvanel {
+
+namespace {
+constexpr std::string_view ProgramName = "zorvanel";
+constexpr std::string_view Help = "--help";
+constexpr std::string_view Version = "--version";
+
+constexpr std::string_view Usage =
+    "Usage: zorvanel [--help | --version]\n"
+    "An Arabic mind-reading trick: think of a whole number from 0 to 90, answer seven\n"
+    "yes-or-no pages, and Zorvanel tells you the number.\n"
+    "\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the version and exit\n"
+    "\n"
+    "Without arguments it opens its start window on the desktop. It accepts no other\n"
+    "argument, not even the Qt toolkit's own options such as -style or -reverse.\n";
+} // namespace
+
+std::optional<int> answerArguments(std::span<const char *const> arguments, std::ostream &out,
+                                   std::ostream &err) {
+    if (arguments.empty())
+        return std::nullopt;
+    const auto unknown = std::ranges::find_if(arguments, [](std::string_view argument) {
+        return argument != Help && argument != Version;
+    });
+    if (unknown != arguments.end()) {
+        err << ProgramName << ": unknown argument '" << *unknown << "'\n"
+            << "Try '" << ProgramName << " --help' for more information.\n";
+        return 2;
+    }
+    if (arguments.front() == Help)
+        out << Usage;
+    else
+        out << ProgramName << ' ' << ZORVANEL_VERSION << '\n';
+    return 0;
+}
+
+} // namespace zorvanel
