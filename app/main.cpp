@@ -1,5 +1,6 @@
 // Zorvanel: opens the start window and runs until no window is left.
 #include "command_line.h"
+#include "platform.h"
 #include "toolkit.h"
 #include "window_set.h"
 
@@ -11,7 +12,10 @@ int main(int argc, char *argv[]) {
     if (const std::optional<int> status =
             zorvanel::answerArguments({argv + 1, argv + argc}, std::cout, std::cerr))
         return *status;
+    if (!zorvanel::ui::prepareDesktop())
+        return 1;
     QApplication app(argc, argv);
+    zorvanel::ui::desktopStarted();
     zorvanel::ui::setUpApplication();
 
     zorvanel::ui::WindowSet windows;

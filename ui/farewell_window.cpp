@@ -1,5 +1,6 @@
 #include "farewell_window.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QTimer>
 
@@ -21,6 +22,8 @@ FarewellWindow::FarewellWindow(WindowSet &)
     : Form(QStringLiteral("Form10"), QStringLiteral(" "), 5835, 4635, Frame::Sizable)
     , m_timer(new QTimer(this))
     , m_greetingLeft(GreetingStart) {
+    // The title is blank; a screen reader calls the window by the program's name instead.
+    setAccessibleName(QApplication::applicationName());
     setAutoFillBackground(true);
     QPalette background = palette();
     background.setColor(QPalette::Window, colorOf(SystemColor::ActiveBorder));

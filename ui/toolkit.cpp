@@ -168,9 +168,24 @@ void Form::showForm() {
             move(frame.topLeft());
         }
     }
+    describeContent();
     show();
     raise();
     activateWindow();
+}
+
+// A screen reader speaks a window's name, role and description when the window becomes active,
+// but not its labels. The description therefore gives what a sighted user reads first: every
+// label not hidden, in the order the window added it, except a text the window's name already
+// says. The Arabic comma lets the speech pause between the texts.
+void Form::describeContent() {
+    const QString name = accessibleName().isEmpty() ? windowTitle() : accessibleName();
+    QStringList texts;
+    for (const QLabel *label : findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        if (!label->isHidden() && !label->text().isEmpty() && label->text() != name)
+            texts.append(label->text());
+    }
+    setAccessibleDescription(texts.join(QStringLiteral("، ")));
 }
 
 float Form::outerWidthTwips() const {

@@ -95,13 +95,16 @@ public:
     // the mouse while its window goes away still clicks when let go; that click does nothing.
     void onClick(QPushButton *button, std::function<void()> handler);
 
-    // Shows the window, active and raised; centred on its screen the first time.
+    // Shows the window, active and raised; centred on its screen the first time. A screen
+    // reader hears, as the window becomes active, the texts its labels show at that moment.
     void showForm();
 
     // The outer width, frame included, in twips.
     float outerWidthTwips() const;
 
 private:
+    void describeContent();
+
     bool m_placed = false;
 };
 

@@ -41,6 +41,7 @@ echo "Depends: $depends"
 for package in libqt6widgets6 libqt6gui6 libqt6core6 fonts-kacst fonts-noto-ui-core; do
     grep -Eq "(^|, )$package( |,|\$)" <<<"$depends" || fail "Depends names no $package"
 done
+[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "Recommends is not qt6-wayland"
 contents=$(dpkg-deb -c "$deb")
 for path in usr/games/zorvanel "usr/share/applications/$id.desktop" \
     "usr/share/metainfo/$id.metainfo.xml" "usr/share/icons/hicolor/256x256/apps/$id.png" \

@@ -30,6 +30,8 @@ private Q_SLOTS:
     void namesAndRoles_data();
     void namesAndRoles();
     void everyVisibleControlHasANameAndARole();
+    void heardOnArrival_data();
+    void heardOnArrival();
     void resultButtonsByKeyboard_data();
     void resultButtonsByKeyboard();
 };
@@ -103,6 +105,56 @@ void AccessibilityTest::everyVisibleControlHasANameAndARole() {
                      qPrintable(where));
         }
     }
+}
+
+void AccessibilityTest::heardOnArrival_data() {
+    QTest::addColumn<QStringList>("games"); // the answers of each game, the last maybe unfinished
+    QTest::addColumn<bool>("exit");         // "خروج" after the last game
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("texts");
+    const QString card = QStringLiteral("هل رقمك موجود ضمن هذه الأرقام ؟");
+    QTest::newRow("start window") << QStringList() << false << "Zorvanel"
+                                  << QStringList{"هل تريدنى أن أعرف ما يدور فى ذهنك  ؟",
+                                                 "فكر فى رقم من   0  إلى   90   ثم أضغط الزر"};
+    QTest::newRow("page 2, the card without 90")
+        << QStringList{"Y"} << false << "صفحه 2 من 7"
+        << QStringList{card} +
+               QStringLiteral("2 3 6 7 10 11 14 15 18 19 22 23 26 27 30 31 34 35 38 39 42 43 46 "
+                              "47 50 51 54 55 58 59 62 63 66 67 70 71 74 75 78 79 82 83 86 87")
+                   .split(u' ');
+    QTest::newRow("page 7") << QStringList{"NNNNNN"} << false << "صفحه 7 من 7"
+                            << QStringList{"هل رقمك يقع ضمن الأرقام ", "من  64  إلى  90"};
+    QTest::newRow("result 45") << QStringList{"YNYYNYN"} << false << "إليك الرقم"
+                               << QStringList{"رقمك هو", "45"};
+    QTest::newRow("reproach after 45")
+        << QStringList{"YNYYNYN", "YYYYYYY"} << false << "إليك الرقم" << QStringList{"راجع نفسك"};
+    QTest::newRow("90 after the reproach") << QStringList{"YYYYYYY", "YNYYYNY"} << false
+                                           << "إليك الرقم" << QStringList{"رقمك هو", "90"};
+    QTest::newRow("farewell") << QStringList{"YNYYNYN"} << true << "Zorvanel"
+                              << QStringList{
+                                     "المهندس Varnesh يحيكم ويتمنى لكم وقتاً ممتعاً مع هذا البرنامج"};
+}
+
+// A screen reader speaks a window's name and description as it becomes active: the window shown
+// carries what a sighted player reads first there, one text after another, and a reused result
+// window this game's result alone.
+void AccessibilityTest::heardOnArrival() {
+    QFETCH(QStringList, games);
+    QFETCH(bool, exit);
+    QFETCH(QString, name);
+    QFETCH(QStringList, texts);
+    Program program;
+    for (qsizetype game = 0; game < games.size(); ++game) {
+        if (game > 0)
+            program.click("Command4");
+        program.playByMouse(games[game]);
+    }
+    if (exit)
+        program.click("Command5");
+    QAccessibleInterface *window = accessibleOf(program.visible());
+    QVERIFY(window);
+    QCOMPARE(window->text(QAccessible::Name), name);
+    QCOMPARE(window->text(QAccessible::Description).split(QStringLiteral("، ")), texts);
 }
 
 void AccessibilityTest::resultButtonsByKeyboard_data() {

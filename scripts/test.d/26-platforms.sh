@@ -1,0 +1,218 @@
+#!/usr/bin/env bash
+# Runs the built program on each kind of desktop and checks which window system it uses: X11
+# wherever an X server is offered (alone, or beside Wayland as XWayland), the platform the user
+# names in QT_QPA_PLATFORM whatever else is offered, native Wayland where Wayland is alone; and
+# one line of its own with exit status 1 where there is no desktop or the chosen one does not
+# start. Then plays a whole game on Wayland alone with real key presses and clicks, and keeps
+# screenshots of it in BUILD/wayland-screenshots/.
+#
+# The desktops: Xvfb is the X server (and stands for XWayland where both are offered); weston,
+# with its x11 backend, runs inside it as the Wayland compositor and turns the key presses and
+# clicks sent to its X window into Wayland input.
+# Called as `bash 26-platforms.sh ROOT BUILD` with BUILD configured and built.
+set -euo pipefail
+root=${1:?ROOT}
+build=${2:?BUILD}
+source "$root/scripts/deps.sh"
+zorvanel_install_missing xvfb weston qt6-wayland xdotool imagemagick
+
+app="$build/app/zorvanel"
+work=$(mktemp -d)
+chmod 700 "$work" # the Wayland socket's directory must be private
+shots="$build/wayland-screenshots"
+rm -rf "$shots"
+mkdir -p "$shots"
+started=()
+cleanup() {
+    local pid
+    for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "26-platforms: $*" >&2
+    # What the program last asked of the compositor and heard from it.
+    [ -z "${log:-}" ] || tail -n 20 "$log" >&2
+    exit 1
+}
+
+# Waits until the command succeeds; fails with the message after 30 seconds.
+await() {
+    local what=$1 tries=300
+    shift
+    until "$@"; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || fail "timed out waiting for $what"
+        sleep 0.1
+    done
+}
+
+# ---- No desktop, or a desktop that does not start ------------------------------------------
+# Each case runs the program in an empty environment plus the given variables, in a directory
+# of its own where a crash would leave its core.
+expect_refusal() {
+    local line=$1
+    shift
+    local dir="$work/refusal" status=0
+    rm -rf "$dir"
+    mkdir -p "$dir"
+    (cd "$dir" && ulimit -c unlimited && env -i XDG_RUNTIME_DIR="$work" "$@" "$app") \
+        >"$dir/out" 2>"$dir/err" </dev/null || status=$?
+    local case="[${*:-empty environment}]"
+    [ "$status" -eq 1 ] || fail "$case: exit status $status, not 1; stderr: $(cat "$dir/err")"
+    [ "$(wc -l <"$dir/err")" -eq 1 ] || fail "$case: not one line on stderr: $(cat "$dir/err")"
+    grep -qxF "$line" "$dir/err" || fail "$case: said '$(cat "$dir/err")', not '$line'"
+    [ ! -s "$dir/out" ] || fail "$case: wrote to stdout: $(cat "$dir/out")"
+    ! ls "$dir" | grep -q core || fail "$case: dumped core"
+}
+
+no_desktop="zorvanel: needs a graphical desktop (X11 or Wayland), but neither DISPLAY nor WAYLAND_DISPLAY is set"
+expect_refusal "$no_desktop"
+expect_refusal "$no_desktop" XDG_SESSION_TYPE=tty TERM=linux
+
+# A desktop the user or the environment names, but which does not answer.
+not_started="zorvanel: could not open a window on the graphical desktop"
+expect_refusal "$not_started (QT_QPA_PLATFORM=xcb)" DISPLAY=:987
+expect_refusal "$not_started (QT_QPA_PLATFORM=xcb)" QT_QPA_PLATFORM=xcb
+expect_refusal "$not_started (QT_QPA_PLATFORM=wayland)" WAYLAND_DISPLAY=no-such-socket
+expect_refusal "$not_started (QT_QPA_PLATFORM=xcb;wayland)" DISPLAY=:987 \
+    WAYLAND_DISPLAY=no-such-socket
+expect_refusal "$not_started (QT_QPA_PLATFORM=no-such-platform)" \
+    QT_QPA_PLATFORM=no-such-platform DISPLAY=:987
+echo "26-platforms: without a desktop the program says so in one line and exits with status 1"
+
+# ---- The desktops ---------------------------------------------------------------------------
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+started+=($!)
+await "Xvfb" test -s "$work/display"
+export DISPLAY=":$(cat "$work/display")"
+
+cat >"$work/weston.ini" <<'EOF'
+[core]
+idle-time=0
+[shell]
+panel-position=none
+background-color=0xff204060
+animation=none
+close-animation=none
+startup-animation=none
+focus-animation=none
+EOF
+socket=wayland-zorvanel
+XDG_RUNTIME_DIR="$work" weston --config="$work/weston.ini" --backend=x11-backend.so \
+    --use-pixman --width=1024 --height=768 --socket="$socket" >"$work/weston.log" 2>&1 &
+started+=($!)
+weston_pid=$!
+await "weston's socket" test -S "$work/$socket"
+export XDG_RUNTIME_DIR="$work"
+
+# Starts the program with the given environment, its Wayland requests and events logged to
+# $log; sets $pid.
+launch() {
+    log="$work/client-$RANDOM.log"
+    : >"$log"
+    env -u QT_QPA_PLATFORM "$@" WAYLAND_DEBUG=client "$app" >/dev/null 2>"$log" &
+    pid=$!
+    started+=("$pid")
+}
+start_window_on_x11() { xdotool search --name '^Zorvanel$' >/dev/null 2>&1; }
+wayland_title() { grep -q "xdg_toplevel@[0-9]*\.set_title(\"$1\")" "$log"; }
+finish() {
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+
+# X11 is used where it is offered, alone or beside Wayland: the start window is an X window on
+# the X server, and the program never spoke to the compositor.
+expect_x11() {
+    launch "$@"
+    await "the start window on X11 [$*]" start_window_on_x11
+    ! grep -q 'wl_display' "$log" || fail "[$*] connected to the Wayland compositor"
+    finish
+}
+# Wayland is used: the compositor got the start window, and no X window has its title.
+expect_wayland() {
+    launch "$@"
+    await "the start window on Wayland [$*]" wayland_title Zorvanel
+    ! start_window_on_x11 || fail "[$*] showed the start window on X11"
+    finish
+}
+
+expect_x11 -u WAYLAND_DISPLAY DISPLAY="$DISPLAY"                  # X11 alone
+expect_x11 WAYLAND_DISPLAY="$socket" DISPLAY="$DISPLAY"           # XWayland beside Wayland
+expect_wayland WAYLAND_DISPLAY="$socket" DISPLAY="$DISPLAY" QT_QPA_PLATFORM=wayland
+expect_wayland -u DISPLAY WAYLAND_DISPLAY="$socket"               # Wayland alone
+echo "26-platforms: X11 wherever an X server is offered, Wayland alone or when chosen"
+
+# ---- A whole game on Wayland alone ----------------------------------------------------------
+# Every show of a window makes a new Wayland window with its title. The compositor then gives it
+# the keyboard, and Qt makes it the active window once a round trip to the compositor has come
+# back; only then do keys reach its focused button. A key is sent only after that.
+shown() { # title: the last window made has this title and is active
+    awk -v want="set_title(\"$1\")" '
+        /xdg_toplevel@[0-9]+\.set_title\(/ { last = index($0, want) > 0; state = 0; next }
+        state == 0 && /wl_keyboard@[0-9]+\.enter\(/ { state = 1; next }
+        state == 1 && /wl_display@1\.sync\(new id wl_callback@/ {
+            match($0, /wl_callback@[0-9]+/)
+            sync = substr($0, RSTART, RLENGTH) ".done("
+            state = 2
+            next
+        }
+        state == 2 && index($0, sync) { state = 3 }
+        END { exit !(last && state == 3) }' "$log"
+}
+await_window() { await "the window \"$1\"" shown "$1"; }
+press() { xdotool key --delay 50 "$@"; }
+# The visible window's outline on the compositor's output (its X window fills the top left of
+# the screen), as "width height left top": everything that differs from the background.
+window_box() {
+    import -window root -crop 1024x768+0+0 +repage "$work/now.png"
+    convert "$work/now.png" -fill black -fuzz 2% -opaque '#204060' -format '%@' info: |
+        tr 'x+' '  '
+    echo
+}
+shot() { import -window root -crop 1024x768+0+0 +repage "$shots/$1.png"; }
+
+# Keys go to the compositor's X window; the pointer stays off its output until it clicks.
+weston_window() { xdotool search --limit 1 --class 'Weston Compositor' 2>/dev/null; }
+await "weston's window" weston_window >/dev/null
+xdotool windowfocus --sync "$(weston_window)"
+xdotool mousemove 1279 1023
+launch -u DISPLAY WAYLAND_DISPLAY="$socket"
+game_pid=$pid
+await_window Zorvanel
+shot wayland-start
+press Return
+# The answers for 45 = 1 + 4 + 8 + 32. Enter presses the button a page opens with (no on page 2,
+# yes on the others); Tab and Enter press the other one.
+pages=("صفحه1من 7" "صفحه 2 من 7" "صفحه 3 من 7" "صفحه 4 من 7" "صفحه 5 من 7" "صفحه 6 من 7"
+    "صفحه 7 من 7")
+answers=YNYYNYN
+first_buttons=YNYYYYY
+for page in 0 1 2 3 4 5 6; do
+    await_window "${pages[$page]}"
+    [ "$page" -ne 0 ] || shot wayland-page1
+    if [ "${answers:$page:1}" = "${first_buttons:$page:1}" ]; then
+        press Return
+    else
+        press Tab Return
+    fi
+done
+await_window "إليك الرقم"
+shot wayland-result
+press Tab Tab Tab Return # from "صح" past "خطأ" and "تانى" to "خروج"
+await_window " "
+shot wayland-farewell
+read -r width height left top < <(window_box)
+[ "$width" -gt 100 ] && [ "$height" -gt 100 ] || fail "no farewell window on the screen"
+# Qt draws the title bar itself on Wayland: 30 pixels high, the close box at its right end.
+xdotool mousemove $((left + width - 17)) $((top + 15)) click 1
+ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+await "the end of the program after the farewell window's close box" ended
+status=0
+wait "$game_pid" || status=$?
+[ "$status" -eq 0 ] || fail "the program ended with status $status on Wayland"
+kill -0 "$weston_pid" || fail "weston died during the game"
+echo "26-platforms: a whole game on Wayland alone; screenshots in $shots"

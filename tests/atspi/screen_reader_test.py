@@ -1,0 +1,271 @@
+#!/usr/bin/python3
+"""Plays Zorvanel through the accessibility bus alone, as a blind player's screen reader does,
+and checks what a reader hears each time a window becomes active.
+
+A reader such as Orca speaks, when a window becomes active, the window's name, its role and its
+description; then, for the control that takes the focus with it, the text of its first
+labelled-by relation, its name, its role and its description. Labels are not spoken on their
+own. So every window must carry what a sighted player reads first in those places.
+
+Three games are played by pressing buttons through their accessible actions (honest answers
+for 45, contradictory answers, honest answers for 90), then the farewell window is closed from
+the keyboard. Run it with /usr/bin/python3 inside `dbus-run-session -- xvfb-run -a`; its argument
+is the program to play.
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+# ---- What a sighted player reads first, window by window ----------------------------------
+
+CARD_QUESTION = "هل رقمك موجود ضمن هذه الأرقام ؟"
+RANGE_QUESTION = "هل رقمك يقع ضمن الأرقام "
+CAPTIONS = {
+    1: "صفحه1من 7",
+    2: "صفحه 2 من 7",
+    3: "صفحه 3 من 7",
+    4: "صفحه 4 من 7",
+    5: "صفحه 5 من 7",
+    6: "صفحه 6 من 7",
+    7: "صفحه 7 من 7",
+}
+# Each card's numbers as they stand, row after row, each row from the left.
+CARDS = {
+    1: "1 3 5 7 9 11 13 15 17 19 21 23 25 27 29 31 33 35 37 39 41 43 45 47 49 51 53 55 57 59 61 "
+    "63 65 67 69 71 73 75 77 79 81 83 85 87 89 90",
+    2: "2 3 6 7 10 11 14 15 18 19 22 23 26 27 30 31 34 35 38 39 42 43 46 47 50 51 54 55 58 59 62 "
+    "63 66 67 70 71 74 75 78 79 82 83 86 87",
+    3: "4 5 6 7 12 13 14 15 20 21 22 23 28 29 30 31 36 37 38 39 44 45 46 47 52 53 54 55 60 61 62 "
+    "63 68 69 70 71 76 77 78 79 84 85 86 87 90",
+    4: "8 9 10 11 12 13 14 15 24 25 26 27 28 29 30 31 40 41 42 43 44 45 46 47 56 57 58 59 60 61 "
+    "62 63 72 73 74 75 76 77 78 79 88 89 90",
+    5: "16 17 18 19 20 21 22 23 24 25 26 27 28 29 30 31 48 49 50 51 52 53 54 55 56 57 58 59 60 61 "
+    "62 63 80 81 82 83 84 85 86 87 88 89 90",
+}
+RANGES = {6: "من  32  إلى  63", 7: "من  64  إلى  90"}
+YES, NO = "نعم", "لا"
+START_BUTTON = "ابدأ اللعبة"
+HEADING = "رقمك هو"
+CHECK_YOURSELF = "راجع نفسك"
+CORRECT, AGAIN, EXIT = "صح", "تانى", "خروج"
+GREETING = "المهندس Varnesh يحيكم ويتمنى لكم وقتاً ممتعاً مع هذا البرنامج"
+
+# The program separates the texts of one description with an Arabic comma.
+SEPARATOR = "، "
+TIMEOUT = 10.0  # seconds to wait for any one thing
+
+
+class Heard:
+    """What a reader speaks when a window appears: the window part and the focused control part."""
+
+    def __init__(self, window, focus):
+        self.window = window  # [name, role, description texts...]
+        self.focus = focus  # [first labelled-by text (if any), name, role, description texts...]
+
+    def __repr__(self):
+        return f"window {self.window!r}, focus {self.focus!r}"
+
+
+def start_window():
+    return Heard(
+        ["Zorvanel", "frame",
+         "هل تريدنى أن أعرف ما يدور فى ذهنك  ؟", "فكر فى رقم من   0  إلى   90   ثم أضغط الزر"],
+        [START_BUTTON, "push button"])
+
+
+def page(index):
+    texts = [CARD_QUESTION, *CARDS[index].split()] if index in CARDS else [
+        RANGE_QUESTION, RANGES[index]]
+    # Page 2 asks the other way round and opens on its no button.
+    return Heard([CAPTIONS[index], "frame", *texts], [NO if index == 2 else YES, "push button"])
+
+
+def result(*texts):
+    return Heard(["إليك الرقم", "frame", *texts], [CORRECT, "push button"])
+
+
+FAREWELL = Heard(["Zorvanel", "frame", GREETING], None)
+
+
+# ---- The accessibility bus ----------------------------------------------------------------
+
+def fail(message):
+    raise AssertionError(message)
+
+
+def texts_of(description):
+    return description.split(SEPARATOR) if description else []
+
+
+def spoken_window(window):
+    return [window.name, window.getRoleName(), *texts_of(window.description)]
+
+
+def spoken_focus(control):
+    labels = []
+    for relation in control.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY and relation.getNTargets():
+            labels = [relation.getTarget(0).name]
+            break
+    return [*labels, control.name, control.getRoleName(), *texts_of(control.description)]
+
+
+class Listener:
+    """Notes, in order, what a reader would speak on each window activation and focus event."""
+
+    def __init__(self):
+        self.activations = []  # (window accessible, spoken list) in order of arrival
+        self.focuses = []  # (control accessible, spoken list)
+        self.late_descriptions = []  # description changes of a window after it became active
+        self.active = None
+        pyatspi.Registry.registerEventListener(
+            self.on_event, "window:activate", "object:state-changed:focused",
+            "object:property-change:accessible-description")
+
+    def on_event(self, event):
+        source = event.source
+        try:
+            if event.type.startswith("window:activate"):
+                self.active = source
+                self.activations.append((source, spoken_window(source)))
+            elif event.type.startswith("object:state-changed:focused"):
+                if event.detail1:
+                    self.focuses.append((source, spoken_focus(source)))
+            elif source == self.active:
+                self.late_descriptions.append((source.name, source.description))
+        except GLib.Error:
+            pass  # the object went away before we asked it; a reader would hear nothing either
+
+    def clear(self):
+        self.activations.clear()
+        self.focuses.clear()
+        self.late_descriptions.clear()
+
+
+def pump_until(condition, what):
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + TIMEOUT
+    while not condition():
+        if time.monotonic() > deadline:
+            fail(f"timed out waiting for {what}")
+        context.iteration(False) or time.sleep(0.01)
+
+
+def settle(seconds=0.3):
+    """Takes in the events that are still on their way."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        context.iteration(False) or time.sleep(0.01)
+
+
+def check_arrival(listener, expected, where):
+    """The window that appeared last is heard as expected, the moment it becomes active."""
+    pump_until(lambda: listener.activations, f"{where}: a window to become active")
+    if expected.focus:
+        pump_until(lambda: listener.focuses, f"{where}: a control to take the focus")
+    settle()
+    if len(listener.activations) != 1:
+        fail(f"{where}: {len(listener.activations)} windows became active: "
+             f"{[spoken for _, spoken in listener.activations]}")
+    window, heard = listener.activations[0]
+    if heard != expected.window:
+        fail(f"{where}: on activation a reader hears\n  {heard}\nexpected\n  {expected.window}")
+    if expected.focus:
+        focus = [spoken for control, spoken in listener.focuses
+                 if control.parent == window]
+        if focus[-1:] != [expected.focus]:
+            fail(f"{where}: on focus a reader hears {focus}, expected {expected.focus}")
+    elif listener.focuses:
+        fail(f"{where}: unexpected focus events {[s for _, s in listener.focuses]}")
+    if listener.late_descriptions:
+        fail(f"{where}: the description changed after the window became active: "
+             f"{listener.late_descriptions}")
+    return window
+
+
+def press(window, name):
+    """Presses the shown button called name through its accessible action, as a reader does."""
+    for child in window:
+        if (child.getRole() == pyatspi.ROLE_PUSH_BUTTON and child.name == name
+                and child.getState().contains(pyatspi.STATE_SHOWING)):
+            action = child.queryAction()
+            for i in range(action.nActions):
+                if action.getName(i) == "Press":
+                    action.doAction(i)
+                    return
+            fail(f"button {name!r} has no Press action")
+    fail(f"no shown button {name!r} in window {window.name!r}")
+
+
+def set_screen_reader_enabled():
+    """Tells the desktop a screen reader runs, as Orca does; toolkits then switch on."""
+    subprocess.run(
+        ["dbus-send", "--session", "--type=method_call", "--print-reply", "--dest=org.a11y.Bus",
+         "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
+         "string:ScreenReaderEnabled", "variant:boolean:true"],
+        check=True, stdout=subprocess.DEVNULL)
+
+
+def play(listener, window, answers, expected_result, where):
+    """One game from the start window; returns the result window."""
+    listener.clear()
+    press(window, START_BUTTON)
+    for index, answer in enumerate(answers, start=1):
+        window = check_arrival(listener, page(index), f"{where}, page {index}")
+        listener.clear()
+        press(window, YES if answer == "Y" else NO)
+    return check_arrival(listener, expected_result, f"{where}, result")
+
+
+def main():
+    program = sys.argv[1]
+    helpers = [subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)]
+    zorvanel = None
+    try:
+        set_screen_reader_enabled()
+        listener = Listener()
+        settle(1.0)  # the window manager takes over the screen
+        environment = dict(os.environ, QT_QPA_PLATFORM="xcb")
+        zorvanel = subprocess.Popen([program], env=environment)
+        window = check_arrival(listener, start_window(), "program start")
+
+        window = play(listener, window, "YNYYNYN", result(HEADING, "45"), "game for 45")
+        listener.clear()
+        press(window, AGAIN)
+        window = check_arrival(listener, start_window(), "second start")
+        window = play(listener, window, "YYYYYYY", result(CHECK_YOURSELF), "contradictory game")
+        listener.clear()
+        press(window, AGAIN)
+        window = check_arrival(listener, start_window(), "third start")
+        window = play(listener, window, "YNYYYNY", result(HEADING, "90"), "game for 90")
+
+        listener.clear()
+        press(window, EXIT)
+        check_arrival(listener, FAREWELL, "farewell")
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "alt+F4"], check=True)
+        try:
+            status = zorvanel.wait(TIMEOUT)
+        except subprocess.TimeoutExpired:
+            fail("the program is still running after its farewell window was closed")
+        if status != 0:
+            fail(f"the program ended with status {status}")
+        print("screen reader test: every window is heard with its content")
+    finally:
+        for process in [zorvanel, *helpers]:
+            if process and process.poll() is None:
+                process.kill()
+                process.wait()
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except AssertionError as error:
+        print(f"screen reader test: FAIL: {error}", file=sys.stderr)
+        sys.exit(1)
