@@ -1,7 +1,10 @@
 #include "guess_game.h"
 #include "result_rule.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 using namespace zorvanel;
 
@@ -18,15 +21,40 @@ TEST(ResultRuleTest, WholeDomain) {
     }
 }
 
-TEST(ResultRuleTest, MessageIsTwoWordsOfNineCharacters) {
-    EXPECT_EQ(CheckYourselfMessage, "راجع نفسك");
-    EXPECT_EQ(CheckYourselfMessage.size(), 17u); // 8 two-byte letters and one blank
+namespace {
+
+// The characters (Unicode code points) of UTF-8 text: every byte but the continuation bytes
+// starts one.
+std::size_t characterCount(std::string_view utf8) {
+    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char byte) {
+        return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U;
+    }));
 }
 
+} // namespace
+
+TEST(ResultRuleTest, MessageIsTwoWordsOfNineCharacters) {
+    EXPECT_EQ(CheckYourselfMessage, "راجع نفسك");
+    EXPECT_EQ(characterCount(CheckYourselfMessage), 9U);
+    const std::size_t blank = CheckYourselfMessage.find(' ');
+    ASSERT_NE(blank, std::string_view::npos);
+    EXPECT_EQ(CheckYourselfMessage.find(' ', blank + 1), std::string_view::npos);
+    EXPECT_EQ(characterCount(CheckYourselfMessage.substr(0, blank)), 4U);
+    EXPECT_EQ(characterCount(CheckYourselfMessage.substr(blank + 1)), 4U);
+}
+
+// The rule remembers nothing: totals that end games one after another, numbers and reproaches
+// in turn, each give their own display whatever came before, in either order.
 TEST(ResultRuleTest, SameTotalSameDisplay) {
-    const ResultDisplay first = ResultRule::apply("94");
-    (void)ResultRule::apply("45");
-    EXPECT_EQ(ResultRule::apply("94"), first);
+    const std::vector<std::pair<std::string, ResultDisplay>> games{
+        {"94", {"راجع نفسك", false}},  {"45", {"45", true}},         {"93", {"90", true}},
+        {"127", {"راجع نفسك", false}}, {"0", {"0", true}},           {"93", {"90", true}},
+        {"92", {"92", true}},          {"94", {"راجع نفسك", false}}, {"45", {"45", true}},
+    };
+    for (const auto &[total, display] : games)
+        EXPECT_EQ(ResultRule::apply(total), display) << total;
+    for (auto game = games.rbegin(); game != games.rend(); ++game)
+        EXPECT_EQ(ResultRule::apply(game->first), game->second) << game->first;
 }
 
 TEST(ResultRuleTest, RejectsTextThatIsNotATotal) {

@@ -64,7 +64,7 @@ void FarewellWindowTest::firstTickMovesTheGreeting40Twips() {
     farewell.onTimer();
     QCOMPARE(farewell.greetingLeft(), -4160.0F);
     auto *label = farewell.findChild<QLabel *>(QStringLiteral("Label10"));
-    QCOMPARE(label->x(), px(-4160));
+    QCOMPARE(label->x(), -277); // -4160 twips at 15 a pixel
 }
 
 void FarewellWindowTest::restartsOnlyOnceLeftExceedsTheWidth() {
@@ -108,7 +108,7 @@ void FarewellWindowTest::showsTitleIconAndGreeting() {
     QCOMPARE(farewell.findChild<QLabel *>(QStringLiteral("Label1"))->text(),
              QStringLiteral("Zorvanel"));
     const QLabel *image = farewell.findChild<QLabel *>(QStringLiteral("Image1"));
-    QCOMPARE(image->geometry(), pxRect({4080, 360, 360, 360}));
+    QCOMPARE(image->geometry(), QRect(272, 24, 24, 24)); // 4080, 360, 360, 360 twips
     QVERIFY(!image->pixmap().isNull());
     QCOMPARE(farewell.findChild<QLabel *>(QStringLiteral("Label10"))->text(),
              QStringLiteral("المهندس Varnesh يحيكم ويتمنى لكم وقتاً ممتعاً مع هذا البرنامج"));

@@ -55,8 +55,9 @@ void ResultWindowTest::runawayButtonJumpsBothWays() {
     program.playByMouse(QStringLiteral("YNYYNYN"));
     QWidget *result = program.visible();
     QCOMPARE(wrongShown(result), QStringLiteral("right"));
-    QCOMPARE(button(result, "Command3")->geometry(), pxRect({3600, 3360, 900, 400}));
-    QCOMPARE(button(result, "Command2")->geometry(), pxRect({1440, 3360, 900, 400}));
+    // 3600 and 1440 twips from the left, 3360 down, 900 by 400
+    QCOMPARE(button(result, "Command3")->geometry(), QRect(240, 224, 60, 27));
+    QCOMPARE(button(result, "Command2")->geometry(), QRect(96, 224, 60, 27));
 
     chaseWrong(result);
     QCOMPARE(wrongShown(result), QStringLiteral("left"));

@@ -6,9 +6,77 @@
 #include <QLabel>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QWindow>
+
+#include <cmath>
 
 using namespace zorvanel::ui;
 using namespace zorvanel::ui::test;
+
+namespace {
+
+// The frame as the window system has drawn it.
+QMargins frameMargins(const QWidget &window) {
+    return window.windowHandle()->frameMargins();
+}
+QRect frameGeometry(const QWidget &window) {
+    return window.windowHandle()->frameGeometry();
+}
+
+// How far the centre of the whole window, frame included, lies from the centre of the screen's
+// free area, in whole pixels; a window of odd size may stand half a pixel off.
+QPoint offCentre(const QWidget &window) {
+    const QPointF off = QRectF(frameGeometry(window)).center() -
+                        QRectF(window.screen()->availableGeometry()).center();
+    return {int(std::trunc(off.x())), int(std::trunc(off.y()))};
+}
+
+QString describe(const QRect &r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Writes down, in the order they happen, every show and hide of the program's windows and the
+// end of each window that is loaded when it starts listening ("show Form2", "hide Form1",
+// "unload Form1").
+class WindowEvents : public QObject {
+public:
+    explicit WindowEvents(const WindowSet &windows) {
+        for (int n = 1; n <= WindowSet::FormCount; ++n) {
+            if (Form *form = windows.loaded(n)) {
+                connect(form, &QObject::destroyed, this, [this, name = form->objectName()] {
+                    log << QStringLiteral("unload ") + name;
+                });
+            }
+        }
+        qApp->installEventFilter(this);
+    }
+    ~WindowEvents() override { qApp->removeEventFilter(this); }
+    WindowEvents(const WindowEvents &) = delete;
+    WindowEvents &operator=(const WindowEvents &) = delete;
+
+    // What has happened since the last call.
+    QStringList take() { return std::exchange(log, {}); }
+
+    // Called on every show of a window, before the shown window is written down.
+    std::function<void(const Form &)> whenShown = [](const Form &) {};
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        const auto *form = qobject_cast<Form *>(watched);
+        if (form && event->type() == QEvent::Show) {
+            whenShown(*form);
+            log << QStringLiteral("show ") + form->objectName();
+        } else if (form && event->type() == QEvent::Hide) {
+            log << QStringLiteral("hide ") + form->objectName();
+        }
+        return false;
+    }
+
+private:
+    QStringList log;
+};
+
+} // namespace
 
 class WindowSetTest : public QObject {
     Q_OBJECT
@@ -20,7 +88,9 @@ private Q_SLOTS:
     void windowsAreCreatedOnFirstUse();
     void secondGameReusesEveryWindowInItsPlace();
     void windowsAreCentredWhenFirstShown();
-    void exitShowsFarewellBeforeUnloading();
+    void nextWindowIsShownBeforeItsOwnIsHidden_data();
+    void nextWindowIsShownBeforeItsOwnIsHidden();
+    void exitShowsFarewellThenUnloadsInOrder();
     void closeBoxEndsTheProgram_data();
     void closeBoxEndsTheProgram();
 };
@@ -127,47 +197,97 @@ void WindowSetTest::secondGameReusesEveryWindowInItsPlace() {
     QCOMPARE(program.windows->loadedCount(), 9);
 }
 
+// On a desktop with a window manager (run on the xcb platform) a title bar makes the frame
+// thicker at the top than at the bottom, and a window centred by its client area stands low.
+// The window manager frames a window only after it is shown, hence the waits.
 void WindowSetTest::windowsAreCentredWhenFirstShown() {
+    const bool titleBars = QGuiApplication::platformName() == u"xcb";
+    // Offscreen, a frame is known at once; anything the window does once it is up takes little.
+    const int wait = titleBars ? 5000 : 1000;
     Program program;
-    const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
-    for (const char *next : {"Command1", "Command1", "Command2"}) {
-        const QPoint centre = program.visible()->frameGeometry().center();
-        QVERIFY2((centre - screenCentre).manhattanLength() <= 4,
-                 qPrintable(QStringLiteral("%1 centred at %2,%3, screen centre %4,%5")
-                                .arg(program.visible()->objectName())
-                                .arg(centre.x())
-                                .arg(centre.y())
-                                .arg(screenCentre.x())
-                                .arg(screenCentre.y())));
+    const auto checkCentred = [&] {
+        const Form *window = program.visible();
+        QVERIFY(window);
+        if (titleBars) {
+            QTRY_VERIFY2(frameMargins(*window).top() > frameMargins(*window).bottom(),
+                         "no title bar: is a window manager running?");
+        }
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            offCentre(*window).manhattanLength() == 0,
+            qPrintable(QStringLiteral("%1: frame %2, off the screen's centre by %3,%4")
+                           .arg(window->objectName(), describe(frameGeometry(*window)))
+                           .arg(offCentre(*window).x())
+                           .arg(offCentre(*window).y())),
+            wait);
+    };
+    // Every kind of window: start, card, range, result (a tool window) and farewell.
+    checkCentred();
+    for (const char *next : {"Command1", "Command1", "Command2", "Command1", "Command1", "Command1",
+                             "Command2", "Command1", "Command5"}) {
+        if (QTest::currentTestFailed())
+            return;
         program.click(next);
+        checkCentred();
+    }
+    QCOMPARE(program.visible()->objectName(), QStringLiteral("Form10"));
+}
+
+void WindowSetTest::nextWindowIsShownBeforeItsOwnIsHidden_data() {
+    QTest::addColumn<QString>("answer"); // the button every page is answered with
+    QTest::newRow("yes") << "Command1";
+    QTest::newRow("no") << "Command2";
+}
+
+// Within each click, the next window appears first and the clicked one goes away last: in the
+// first game, when the next window is created, and in the second, when it is shown again.
+void WindowSetTest::nextWindowIsShownBeforeItsOwnIsHidden() {
+    QFETCH(QString, answer);
+    Program program;
+    WindowEvents events(*program.windows);
+    const auto clickFrom = [&](const char *own, const QString &name, const char *next) {
+        QCOMPARE(program.visible()->objectName(), QString::fromLatin1(own));
+        program.click(qPrintable(name));
+        QCOMPARE(events.take(), (QStringList{QStringLiteral("show ") + QString::fromLatin1(next),
+                                             QStringLiteral("hide ") + QString::fromLatin1(own)}));
+    };
+    for (int game = 1; game <= 2; ++game) {
+        clickFrom("Form8", QStringLiteral("Command1"), "Form1");
+        const char *pages[] = {"Form1", "Form2", "Form3", "Form4",
+                               "Form5", "Form6", "Form7", "Form9"};
+        for (int p = 0; p < 7; ++p)
+            clickFrom(pages[p], answer, pages[p + 1]);
+        clickFrom("Form9", QStringLiteral("Command4"), "Form8");
     }
 }
 
-void WindowSetTest::exitShowsFarewellBeforeUnloading() {
+void WindowSetTest::exitShowsFarewellThenUnloadsInOrder() {
     Program program;
     QSignalSpy ended(program.windows.get(), &WindowSet::ended);
     program.playByMouse(QStringLiteral("YNYYNYN"));
 
-    // Count the loaded windows at the moment the farewell window appears.
+    WindowEvents events(*program.windows);
     int loadedWhenShown = -1;
-    struct ShowWatcher : QObject {
-        std::function<void()> onShow;
-        bool eventFilter(QObject *watched, QEvent *event) override {
-            if (event->type() == QEvent::Show && watched->objectName() == u"Form10")
-                onShow();
-            return false;
-        }
-    } watcher;
-    watcher.onShow = [&] { loadedWhenShown = program.windows->loadedCount(); };
-    qApp->installEventFilter(&watcher);
+    events.whenShown = [&](const Form &) { loadedWhenShown = program.windows->loadedCount(); };
     Form *farewell = program.click("Command5");
-    qApp->removeEventFilter(&watcher);
+    Program::flushDeletes();
 
+    // The farewell window appears while all nine others are still loaded; then Form1 to Form9
+    // go, in that order.
+    const QStringList happened = events.take();
+    QVERIFY(!happened.isEmpty());
+    QCOMPARE(happened.front(), QStringLiteral("show Form10"));
     QCOMPARE(loadedWhenShown, 10);
+    QStringList unloaded;
+    for (const QString &event : happened) {
+        if (event.startsWith(u"unload "))
+            unloaded << event.mid(7);
+    }
+    QCOMPARE(unloaded, (QStringList{"Form1", "Form2", "Form3", "Form4", "Form5", "Form6", "Form7",
+                                    "Form8", "Form9"}));
+
     QVERIFY(farewell);
     QCOMPARE(farewell->objectName(), QStringLiteral("Form10"));
     QCOMPARE(program.windows->loadedCount(), 1);
-    Program::flushDeletes();
     QCOMPARE(QApplication::topLevelWidgets().size(), 1);
     QCOMPARE(ended.count(), 0);
 

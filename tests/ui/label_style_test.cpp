@@ -1,0 +1,276 @@
+// How each text is drawn: its colour (as RGB, or as the palette role that a system colour stands
+// for), its face, size and weight, and the farewell window's background.
+#include "ui_test_support.h"
+
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
+
+using namespace zorvanel::ui;
+using namespace zorvanel::ui::test;
+
+namespace {
+
+// The installed faces that draw the windows' two faces, which Linux does not have. Change them
+// here, and only here, when the stand-ins change.
+const QString ArialStandIn = QStringLiteral("KacstOffice");
+const QString SansSerifStandIn = QStringLiteral("Noto Sans Arabic UI"); // MS Sans Serif
+// Arial's digits and Latin letters; the farewell title, which has nothing else, is set in it alone.
+const QString ArialLatin = QStringLiteral("Liberation Sans");
+
+// No role, in the colour table: the colour is given as RGB.
+constexpr int ByRgb = -1;
+
+// An application palette in which every role has a colour of its own, none of them black, red or
+// blue: a text drawn in the wrong role, or in a fixed colour, cannot pass for the right one.
+QPalette distinctPalette() {
+    QPalette palette;
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto r = static_cast<QPalette::ColorRole>(role);
+        palette.setColor(r, QColor::fromHsv((role * 37) % 360, 120, 100 + role * 6));
+    }
+    return palette;
+}
+
+// The control of that name in window "Form<form>"; "Cell*" stands for every cell of a card.
+QList<QWidget *> controlsOf(WindowSet &windows, int form, const QString &name) {
+    const Form *window = everyForm(windows).at(form - 1);
+    if (!name.endsWith(u'*'))
+        return {window->findChild<QWidget *>(name)};
+    QList<QWidget *> controls;
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        if (control->objectName().startsWith(name.chopped(1)))
+            controls << control;
+    }
+    return controls;
+}
+
+// How many pixels of the control, drawn on its window, are `colour` but for a rounding of
+// antialiasing: the strokes of small text cover few pixels whole. The palette's roles lie much
+// further apart than that.
+bool nearly(const QColor &a, const QColor &b) {
+    constexpr int Tolerance = 8;
+    return qAbs(a.red() - b.red()) <= Tolerance && qAbs(a.green() - b.green()) <= Tolerance &&
+           qAbs(a.blue() - b.blue()) <= Tolerance;
+}
+
+int pixelsOf(QWidget *control, const QColor &colour) {
+    const QImage image = control->window()->grab(control->geometry()).toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += nearly(image.pixelColor(x, y), colour) ? 1 : 0;
+    }
+    return count;
+}
+
+// How many pixels are at least half covered by ink in a transparent picture.
+int inkOf(const QImage &picture) {
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            count += qAlpha(picture.pixel(x, y)) >= 128 ? 1 : 0;
+    }
+    return count;
+}
+
+// The ink of `text` drawn in `font` on its own.
+int inkOf(const QFont &font, const QString &text) {
+    const QFontMetrics metrics(font);
+    QImage canvas(metrics.boundingRect(text).size() + QSize(8, 8), QImage::Format_ARGB32);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    painter.setFont(font);
+    painter.drawText(QPoint(4, 4 + metrics.ascent()), text);
+    painter.end();
+    return inkOf(canvas);
+}
+
+// The ink of the label as it draws itself, without its background.
+int inkOf(QLabel &label) {
+    QImage canvas(label.size(), QImage::Format_ARGB32);
+    canvas.fill(Qt::transparent);
+    label.render(&canvas, QPoint(), QRegion(), QWidget::DrawChildren);
+    return inkOf(canvas);
+}
+
+// The texts a label shows: its own, or for the result a number and the reproach.
+QStringList textsShownIn(const QLabel &label) {
+    if (label.window()->objectName() == u"Form9" && label.objectName() == u"Label1")
+        return {QStringLiteral("45"), QStringLiteral("راجع نفسك")};
+    return {label.text()};
+}
+
+} // namespace
+
+class LabelStyleTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void textColours_data();
+    void textColours();
+    void fonts_data();
+    void fonts();
+    void boldTextsLookBold_data();
+    void boldTextsLookBold();
+    void farewellBackgroundIsTheActiveBorderColour();
+};
+
+void LabelStyleTest::initTestCase() {
+    initProgram();
+    QApplication::setPalette(distinctPalette());
+}
+
+void LabelStyleTest::textColours_data() {
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QColor>("rgb");
+    QTest::addColumn<int>("role");
+    const auto rgb = [](int form, const char *label, QColor colour) {
+        QTest::addRow("Form%d %s", form, label)
+            << form << QString::fromLatin1(label) << colour << ByRgb;
+    };
+    const auto role = [](int form, const char *label, QPalette::ColorRole colourRole) {
+        QTest::addRow("Form%d %s", form, label)
+            << form << QString::fromLatin1(label) << QColor() << int(colourRole);
+    };
+    // The toolkit's default text colour.
+    role(8, "Label1", QPalette::WindowText);
+    role(8, "Label2", QPalette::WindowText);
+    for (int page = 6; page <= 7; ++page) {
+        role(page, "Label1", QPalette::WindowText);
+        role(page, "Label2", QPalette::WindowText);
+    }
+    role(10, "Label1", QPalette::WindowText);
+    // &H00000000&, black.
+    for (int page = 1; page <= 5; ++page)
+        rgb(page, "Label7", QColor(0, 0, 0));
+    // &H8000000D&, the highlight colour.
+    for (int page = 1; page <= 5; ++page)
+        role(page, "Cell*", QPalette::Highlight);
+    role(10, "Label10", QPalette::Highlight);
+    rgb(9, "Label2", QColor(0, 0, 255)); // &H00FF0000&, blue
+    rgb(9, "Label1", QColor(255, 0, 0)); // &H000000FF&, red
+}
+
+void LabelStyleTest::textColours() {
+    QFETCH(int, form);
+    QFETCH(QString, label);
+    QFETCH(QColor, rgb);
+    QFETCH(int, role);
+    const QColor expected =
+        role == ByRgb ? rgb : QApplication::palette().color(QPalette::ColorRole(role));
+    WindowSet windows;
+    const QList<QWidget *> labels = controlsOf(windows, form, label);
+    QVERIFY(!labels.isEmpty());
+    for (const QWidget *each : labels) {
+        QVERIFY(qobject_cast<const QLabel *>(each));
+        QCOMPARE(each->palette().color(QPalette::WindowText), expected);
+    }
+
+    // And that is the colour its letters are drawn in. The greeting starts outside the window;
+    // the result is empty until a game ends.
+    auto *text = static_cast<QLabel *>(labels.front());
+    if (form == 10 && label == u"Label10")
+        text->move(0, text->y());
+    if (text->text().isEmpty())
+        text->setText(QStringLiteral("45"));
+    QVERIFY2(pixelsOf(text, expected) >= 3, "no letter drawn in the expected colour");
+}
+
+void LabelStyleTest::fonts_data() {
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("bold");
+    const auto row = [](int form, const char *control, const QString &face, double points,
+                        bool bold) {
+        QTest::addRow("Form%d %s", form, control)
+            << form << QString::fromLatin1(control) << face << points << bold;
+    };
+    row(8, "Label1", ArialStandIn, 14.25, true);
+    row(8, "Label2", ArialStandIn, 14.25, true);
+    row(8, "Command1", SansSerifStandIn, 8.25, false);
+    for (int page = 1; page <= 5; ++page)
+        row(page, "Label7", ArialStandIn, 12, true);
+    for (int page = 1; page <= 5; ++page)
+        row(page, "Cell*", ArialStandIn, 14.25, true);
+    row(6, "Label1", ArialStandIn, 14.25, true);
+    row(6, "Label2", ArialStandIn, 14.25, true);
+    row(7, "Label1", ArialStandIn, 14.25, true);
+    row(7, "Label2", ArialStandIn, 14.25, true);
+    for (int page = 1; page <= 7; ++page) {
+        row(page, "Command1", SansSerifStandIn, 8.25, false);
+        row(page, "Command2", SansSerifStandIn, 8.25, false);
+    }
+    row(9, "Label2", ArialStandIn, 14.25, true);
+    row(9, "Label1", ArialStandIn, 48, true);
+    for (const char *command : {"Command1", "Command2", "Command3", "Command4", "Command5"})
+        row(9, command, SansSerifStandIn, 8.25, false);
+    row(10, "Label1", ArialLatin, 21.75, true);
+    row(10, "Label10", SansSerifStandIn, 8.25, false);
+}
+
+// The font as it is drawn: the face really found, its size and its weight.
+void LabelStyleTest::fonts() {
+    QFETCH(int, form);
+    QFETCH(QString, control);
+    QFETCH(QString, face);
+    QFETCH(double, points);
+    QFETCH(bool, bold);
+    WindowSet windows;
+    const QList<QWidget *> widgets = controlsOf(windows, form, control);
+    QVERIFY(!widgets.isEmpty());
+    for (const QWidget *each : widgets) {
+        QVERIFY(each);
+        const QFontInfo drawn(each->font());
+        QCOMPARE(drawn.family(), face);
+        QCOMPARE(drawn.pointSizeF(), points);
+        QCOMPARE(drawn.bold(), bold);
+        QCOMPARE(drawn.weight() >= QFont::Bold, bold);
+    }
+}
+
+void LabelStyleTest::boldTextsLookBold_data() {
+    fonts_data();
+}
+
+// A bold text must look bold: the label draws it with clearly more ink than the same text in the
+// regular weight of its face. A face without a bold of its own may draw it regular all the same.
+void LabelStyleTest::boldTextsLookBold() {
+    QFETCH(int, form);
+    QFETCH(QString, control);
+    QFETCH(bool, bold);
+    if (!bold)
+        return;
+    WindowSet windows;
+    auto *label = qobject_cast<QLabel *>(controlsOf(windows, form, control).value(0));
+    QVERIFY(label);
+    QFont regular = label->font();
+    regular.setBold(false);
+    for (const QString &text : textsShownIn(*label)) {
+        label->setText(text);
+        const int ink = inkOf(*label);
+        const int regularInk = inkOf(regular, text);
+        QVERIFY2(ink > regularInk * 1.15,
+                 qPrintable(QStringLiteral("\"%1\": %2 pixels of ink, %3 in the regular weight")
+                                .arg(text)
+                                .arg(ink)
+                                .arg(regularInk)));
+    }
+}
+
+// &H8000000A&, the active window border, which desktops draw in the button face colour.
+void LabelStyleTest::farewellBackgroundIsTheActiveBorderColour() {
+    WindowSet windows;
+    FarewellWindow &farewell = windows.farewellWindow();
+    const QColor border = QApplication::palette().color(QPalette::Button);
+    QCOMPARE(farewell.palette().color(QPalette::Window), border);
+    const QImage picture = farewell.grab().toImage();
+    QCOMPARE(picture.pixelColor(1, 1).rgb(), border.rgb());
+    QCOMPARE(picture.pixelColor(picture.width() - 2, picture.height() / 2).rgb(), border.rgb());
+}
+
+QTEST_MAIN(LabelStyleTest)
+#include "label_style_test.moc"
