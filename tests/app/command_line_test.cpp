@@ -48,7 +48,9 @@ const std::vector<ArgumentsCase> Cases = {
     {"empty", {""}, 2, "", unknown("")},
 };
 
-void PrintTo(const ArgumentsCase &row, std::ostream *os) { *os << row.name; }
+void PrintTo(const ArgumentsCase &row, std::ostream *os) {
+    *os << row.name;
+}
 
 class ArgumentsTest : public testing::TestWithParam<ArgumentsCase> {};
 
