@@ -241,7 +241,7 @@ void Form::placeCentred(const QMargins &frame) {
         outer.moveCenter(screen->availableGeometry().center());
         // A window's position is that of its frame's corner.
         move(outer.topLeft());
-        m_placedAt = outer.topLeft();
+        m_placedWith = frame;
     }
 }
 
@@ -255,13 +255,11 @@ bool Form::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void Form::onFirstExposed() {
-    const QRect outer = frameGeometry();
-    const QRect inner = geometry();
-    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
-                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
-    // Centred with the frame the window manager has now drawn, unless someone moved the window
-    // in the meantime.
-    if (pos() == m_placedAt)
+    // Asked of the platform window: QWidget keeps a copy of the frame that may not have caught
+    // up with the window manager yet.
+    const QMargins frame = windowHandle()->frameMargins();
+    // Centred again if the frame the window manager has drawn is not the one it was centred with.
+    if (frame != m_placedWith)
         placeCentred(frame);
     lastFrame(m_frame) = frame;
     Q_EMIT firstExposed();

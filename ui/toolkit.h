@@ -135,8 +135,8 @@ private:
 
     Frame m_frame;
     bool m_placed = false;
-    // Where showForm put the frame's corner before the window manager had framed the window.
-    QPoint m_placedAt;
+    // The frame the window was centred with before the window manager had framed it.
+    QMargins m_placedWith;
 };
 
 } // namespace zorvanel::ui
