@@ -43,6 +43,7 @@ void drawBoldAtEverySize() {
     // which would leave the 48-point result (64 pixels at 96 DPI) regular beside its bold digits.
     qputenv("QT_NO_SYNTHESIZED_BOLD_LIMIT", "1");
 }
+
 // The frame that the window manager last drew around a window of each kind. A window manager
 // frames a window only once it is on the screen; the windows after the first of a kind are
 // centred with this frame before they are shown.
@@ -59,6 +60,7 @@ QMargins expectedFrame(Frame kind) {
         return frame;
     return lastFrame(kind == Frame::ToolWindow ? Frame::Sizable : Frame::ToolWindow);
 }
+
 Qt::Alignment labelAlignment(const LabelStyle &style) {
     // A left-aligned label keeps its text at the left edge even when the text is Arabic; Qt would
     // otherwise mirror the alignment for right-to-left text.
