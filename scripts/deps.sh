@@ -26,8 +26,22 @@ zorvanel_install_missing() {
 zorvanel_apt_get() {
     local sudo=()
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    # Another install running at the same time holds dpkg's lock: wait for it, not fail.
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@"
+    # Another apt-get running at the same time holds dpkg's lock, or the package lists' lock,
+    # which DPkg::Lock::Timeout does not cover: wait for it (ten minutes at most), not fail.
+    local log status tries=120
+    log=$(mktemp)
+    while true; do
+        status=0
+        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@" \
+            2> >(tee "$log" >&2) || status=$?
+        wait # for tee
+        if [ "$status" -eq 0 ] || ! grep -q 'Could not get lock' "$log" || [ "$tries" -eq 0 ]; then
+            rm -f "$log"
+            return "$status"
+        fi
+        tries=$((tries - 1))
+        sleep 5
+    done
 }
 
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
