@@ -17,40 +17,17 @@ zorvanel_install_missing xvfb metacity x11-utils xdotool imagemagick python3 qt6
 
 app="$build/app/zorvanel"
 measure=("/usr/bin/python3" "$root/tests/contrast/contrast.py")
-work=$(mktemp -d)
 shots="$build/theme-screenshots"
 rm -rf "$shots"
 mkdir -p "$shots"
-started=()
-cleanup() {
-    local pid
-    for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-failures=0
 fail() {
     echo "28-colour-themes: $*" >&2
     exit 1
 }
+source "$root/scripts/checks.sh"
+failures=0
 
-# Waits until the command succeeds; fails with the message after 30 seconds.
-await() {
-    local what=$1 tries=300
-    shift
-    until "$@"; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || fail "timed out waiting for $what"
-        sleep 0.1
-    done
-}
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-started+=($!)
-await "Xvfb" test -s "$work/display"
-export DISPLAY=":$(cat "$work/display")"
+start_xvfb
 metacity --replace >"$work/metacity.log" 2>&1 &
 started+=($!)
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
@@ -115,8 +92,12 @@ result_texts=("heading=3720,240,1815,375@3" "number=1200,1440,3735,1575@3"
     "$(button correct 2520 3360)" "$(button wrong 3600 3360)" "$(button again 1080 4080)"
     "$(button exit 120 4080)")
 farewell_texts=("title=2160,360,1755,510@3")
-# The greeting scrolls across the whole width of the window, below everything else.
-greeting_band="greeting=0,4140,5835,420@4.5"
+# The greeting scrolls across the whole width of the window, below everything else. It is
+# measured once at least half of it (150 of its 297 pixels) is in view, so that whole letters are.
+greeting_top=4140
+greeting_height=420
+greeting_band="greeting=0,$greeting_top,5835,$greeting_height@4.5"
+greeting_in_view=150
 farewell_still=4080 # twips of the farewell window above the greeting
 
 # ---- Driving the program ----------------------------------------------------------------------
@@ -131,31 +112,29 @@ find_window() {
 }
 # The top `height` pixels of the client area, or all of it, into a file.
 grab() { import -window root -crop "${w}x${2:-$h}+$x+$y" +repage "$1"; }
-# Painted and settled: three grabs in a row are the same and show more than one colour.
+# Painted and settled (above `still` pixels only, if given): three grabs in a row are the same
+# and show more than one colour.
 settled() {
-    grab "$work/a.png" "${1:-}"
-    [ "$(identify -format %k "$work/a.png")" -gt 1 ] || return 1
+    grab "$work/a.ppm" "${1:-}"
+    [ "$(identify -format %k "$work/a.ppm")" -gt 1 ] || return 1
     local n
     for n in 1 2; do
         sleep 0.1
-        grab "$work/b.png" "${1:-}"
-        compare -metric AE "$work/a.png" "$work/b.png" null: 2>/dev/null || return 1
+        grab "$work/b.ppm" "${1:-}"
+        cmp -s "$work/a.ppm" "$work/b.ppm" || return 1
     done
 }
-# Waits for the window, active and painted (above `still` pixels only, if given).
-await_window() {
-    local title=$1 still=${2:-}
-    await "the window \"$title\" [$theme]" find_window "$title"
-    await "the window \"$title\" painted [$theme]" settled "$still"
-}
+# Waits for the window, shown and active: keys go to it.
+await_window() { await "the window \"$1\" [$theme]" find_window "$1"; }
 press() { xdotool key --delay 50 "$@"; }
 
-# Takes a screenshot of the window's client area, measures the texts in it and compares it with
+# Once the window is painted, takes a screenshot of its client area, measures the texts in it and compares it with
 # the default desktop's (above `still` pixels only, if given); counts a failure of either.
 measure_texts() {
     local name=$1 still=$2
     shift 2
     local shot="$shots/$theme-$name.png"
+    await "the window $name painted [$theme]" settled "$still"
     grab "$shot"
     echo "== $theme, $name"
     "${measure[@]}" "$shot" 0 0 "$@" || failures=$((failures + 1))
@@ -171,9 +150,12 @@ measure_texts() {
 }
 greeting_shown() {
     grab "$work/greeting.png"
-    local status=0
-    "${measure[@]}" "$work/greeting.png" 0 0 "$greeting_band" >"$work/greeting.txt" || status=$?
-    [ "$status" -ne 2 ] # 2: no ink in the band yet
+    local span
+    span=$(convert "$work/greeting.png" \
+        -crop "${w}x$((greeting_height / 15))+0+$((greeting_top / 15))" +repage \
+        -fuzz 5% -trim -format %w info: 2>/dev/null)
+    [ "$span" -ge "$greeting_in_view" ] || return 1
+    "${measure[@]}" "$work/greeting.png" 0 0 "$greeting_band" >"$work/greeting.txt" || true
 }
 
 play() {
@@ -204,7 +186,7 @@ play() {
     measure_texts result "" "${result_texts[@]}"
     press Tab Tab Tab Return # from "صح" past "خطأ" and "تانى" to "خروج"
     local still=$((farewell_still / 15))
-    await_window " " "$still"
+    await_window " "
     await "the greeting [$theme]" greeting_shown
     measure_texts farewell "$still" "${farewell_texts[@]}"
     cat "$work/greeting.txt"
