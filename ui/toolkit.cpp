@@ -241,10 +241,21 @@ void Form::placeCentred(const QMargins &frame) {
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         QRect outer = rect().marginsAdded(frame);
         outer.moveCenter(screen->availableGeometry().center());
-        // A window's position is that of its frame's corner.
-        move(outer.topLeft());
+        moveFrameTo(outer.topLeft());
         m_placedWith = frame;
     }
+}
+
+void Form::moveFrameTo(QPoint corner) {
+    // Every move of a window gives the corner of its frame, before and after the window is on
+    // the screen alike. A window manager keeps a window in place across a hide and a show only
+    // if it reads the window's position the same way each time: after a frame-exclusive move, Qt
+    // hands it the client area's corner with a static gravity, which mutter and metacity misread
+    // once they have unframed the window, raising it by its title bar at every show.
+    if (QWindow *window = windowHandle())
+        window->setFramePosition(corner);
+    else
+        move(corner);
 }
 
 bool Form::eventFilter(QObject *watched, QEvent *event) {

@@ -131,6 +131,7 @@ protected:
 private:
     void describeContent();
     void placeCentred(const QMargins &frame);
+    void moveFrameTo(QPoint corner);
     void onFirstExposed();
 
     Frame m_frame;
