@@ -44,23 +44,6 @@ void drawBoldAtEverySize() {
     qputenv("QT_NO_SYNTHESIZED_BOLD_LIMIT", "1");
 }
 
-// The frame that the window manager last drew around a window of each kind. A window manager
-// frames a window only once it is on the screen; the windows after the first of a kind are
-// centred with this frame before they are shown.
-QMargins &lastFrame(Frame kind) {
-    static std::array<QMargins, 2> frames;
-    return frames[kind == Frame::ToolWindow ? 1 : 0];
-}
-
-// The frame a window of this kind will likely get: the last one of its kind, else the other
-// kind's, which differs at most in the title bar and the border.
-QMargins expectedFrame(Frame kind) {
-    const QMargins frame = lastFrame(kind);
-    if (!frame.isNull())
-        return frame;
-    return lastFrame(kind == Frame::ToolWindow ? Frame::Sizable : Frame::ToolWindow);
-}
-
 Qt::Alignment labelAlignment(const LabelStyle &style) {
     // A left-aligned label keeps its text at the left edge even when the text is Arabic; Qt would
     // otherwise mirror the alignment for right-to-left text.
@@ -166,9 +149,25 @@ QIcon programIcon() {
     return icon;
 }
 
-Form::Form(const QString &name, const QString &caption, double clientWidth, double clientHeight,
-           Frame frame)
+QMargins FrameMemory::expected(Frame kind) const {
+    const QMargins frame = m_frames[index(kind)];
+    if (!frame.isNull())
+        return frame;
+    return m_frames[index(kind == Frame::ToolWindow ? Frame::Sizable : Frame::ToolWindow)];
+}
+
+void FrameMemory::learn(Frame kind, const QMargins &frame) {
+    m_frames[index(kind)] = frame;
+}
+
+std::size_t FrameMemory::index(Frame kind) {
+    return kind == Frame::ToolWindow ? 1 : 0;
+}
+
+Form::Form(FrameMemory &frames, const QString &name, const QString &caption, double clientWidth,
+           double clientHeight, Frame frame)
     : QWidget(nullptr, Qt::Window)
+    , m_frames(frames)
     , m_frame(frame) {
     static const bool accessibleAsWindow = (QAccessible::installFactory(accessibleForm), true);
     Q_UNUSED(accessibleAsWindow);
@@ -227,14 +226,16 @@ void Form::showForm() {
     const bool first = !m_placed;
     if (first) {
         m_placed = true;
-        placeCentred(expectedFrame(m_frame));
+        placeCentred(m_frames.expected(m_frame));
     }
     describeContent();
     show();
     raise();
     activateWindow();
-    if (first)
+    if (first) {
+        m_framing = true;
         windowHandle()->installEventFilter(this);
+    }
 }
 
 void Form::placeCentred(const QMargins &frame) {
@@ -242,6 +243,7 @@ void Form::placeCentred(const QMargins &frame) {
         QRect outer = rect().marginsAdded(frame);
         outer.moveCenter(screen->availableGeometry().center());
         moveFrameTo(outer.topLeft());
+        m_placedAt = outer.topLeft();
         m_placedWith = frame;
     }
 }
@@ -259,23 +261,38 @@ void Form::moveFrameTo(QPoint corner) {
 }
 
 bool Form::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == windowHandle() && event->type() == QEvent::Expose &&
-        windowHandle()->isExposed()) {
-        watched->removeEventFilter(this);
-        onFirstExposed();
+    if (watched == windowHandle()) {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::Expose || type == QEvent::Move) && windowHandle()->isExposed()) {
+            if (m_framing)
+                learnFrame();
+            if (!m_exposed) {
+                m_exposed = true;
+                Q_EMIT firstExposed();
+            }
+        } else if (type == QEvent::Hide) {
+            m_framing = false;
+        }
+        if (!m_framing && m_exposed)
+            watched->removeEventFilter(this);
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void Form::onFirstExposed() {
+void Form::learnFrame() {
     // Asked of the platform window: QWidget keeps a copy of the frame that may not have caught
     // up with the window manager yet.
     const QMargins frame = windowHandle()->frameMargins();
-    // Centred again if the frame the window manager has drawn is not the one it was centred with.
-    if (frame != m_placedWith)
+    // No frame at all until the window manager has framed the window: metacity, mutter and
+    // openbox have framed it by the time it is first exposed, KWin only some moments later.
+    if (frame.isNull())
+        return;
+    m_framing = false;
+    m_frames.learn(m_frame, frame);
+    // Centred again if the frame is not the one it was centred with, unless the window no longer
+    // stands where it was put: then the user has moved it already.
+    if (frame != m_placedWith && windowHandle()->framePosition() == m_placedAt)
         placeCentred(frame);
-    lastFrame(m_frame) = frame;
-    Q_EMIT firstExposed();
 }
 
 // A screen reader speaks a window's name, role and description when the window becomes active,
