@@ -8,11 +8,30 @@ set -euo pipefail
 root=${1:?ROOT}
 build=${2:?BUILD}
 source "$root/scripts/deps.sh"
-zorvanel_install_missing xvfb xauth x11-utils xdotool wmctrl dbus openbox metacity kwin-x11 \
-    breeze mutter xwayland
+zorvanel_install_missing xvfb x11-utils xdotool wmctrl dbus openbox metacity kwin-x11 breeze \
+    mutter xwayland
 
 under="$root/tests/wm/under_window_manager.sh"
-screen=(-s "-screen 0 1280x1024x24")
+
+# Runs a command on an Xvfb screen of its own, 1280 by 1024, on a display that the server finds
+# free itself and tells once it is ready.
+on_xvfb() {
+    local dir display server status=0
+    dir=$(mktemp -d)
+    mkfifo "$dir/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" 2>"$dir/log" &
+    server=$!
+    if ! read -r -t 30 display <"$dir/display"; then
+        echo "FAIL: Xvfb did not start within 30 s" >&2
+        cat "$dir/log" >&2
+        return 1
+    fi
+    DISPLAY=:$display "$@" || status=$?
+    kill "$server"
+    wait "$server" || true
+    rm -rf "$dir"
+    return "$status"
+}
 
 run() {
     local started=$SECONDS
@@ -21,12 +40,9 @@ run() {
     echo "-- $1: $((SECONDS - started)) s"
 }
 
-run openbox xvfb-run -a "${screen[@]}" dbus-run-session -- \
-    bash "$under" Openbox "$root" "$build" openbox
-run metacity xvfb-run -a "${screen[@]}" dbus-run-session -- \
-    bash "$under" Metacity "$root" "$build" metacity
-run KWin xvfb-run -a "${screen[@]}" dbus-run-session -- \
-    bash "$under" KWin "$root" "$build" kwin_x11 --replace
+run openbox on_xvfb dbus-run-session -- bash "$under" Openbox "$root" "$build" openbox
+run metacity on_xvfb dbus-run-session -- bash "$under" Metacity "$root" "$build" metacity
+run KWin on_xvfb dbus-run-session -- bash "$under" KWin "$root" "$build" kwin_x11 --replace
 
 # mutter runs the checks as its child, with DISPLAY and XAUTHORITY of its XWayland and
 # WAYLAND_DISPLAY set, and ends when they end; its runtime directory is its own.
