@@ -49,5 +49,6 @@ status=0
 # Qt's own view: every kind of window centred, frame included, when it is first shown.
 QT_QPA_PLATFORM=xcb "$build/tests/ui/window_set_test" windowsAreCentredWhenFirstShown || status=1
 # The window manager's view, over five games played by key presses.
-/usr/bin/python3 "$root/tests/wm/window_places_test.py" "$build/app/zorvanel" || status=1
+/usr/bin/python3 "$root/tests/wm/window_manager_test.py" "$build/app/zorvanel" \
+    "$root/data/io.github.zorvanel.Zorvanel.desktop" || status=1
 exit $status

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Plays Zorvanel under the window manager that runs on $DISPLAY, by real key presses, and
-checks where the frame of every window stands each time it appears, to the pixel.
+checks what the window manager and the desktop read of every window each time it appears: where
+its frame stands, to the pixel, and the WM_CLASS that matches it to its desktop entry.
 
 The first time a window is shown, its whole frame (client area, title bar and borders, as the
 window manager reports them in _NET_FRAME_EXTENTS) must be centred on the work area, within
@@ -11,9 +12,12 @@ the user, and must come back there in every later game. The fifth game ends with
 button; the farewell window, centred too, is then closed with its close box and the program
 must end with status 0.
 
-Prints the frames it saw, window by window and game by game. Run it under the window manager
-with its only argument the program: `window_places_test.py build/app/zorvanel`. Needs xdotool,
-xprop, xwininfo (x11-utils) and wmctrl.
+A desktop such as GNOME Shell finds the launcher of an X11 window by the class of its WM_CLASS,
+which must be the StartupWMClass of the desktop entry; every window must carry it.
+
+Prints the frames it saw, window by window and game by game. Run it under the window manager:
+`window_manager_test.py PROGRAM DESKTOP_ENTRY`. Needs xdotool, xprop, xwininfo (x11-utils) and
+wmctrl.
 """
 
 import os
@@ -83,6 +87,24 @@ class Frame:
                 f"(client {self.client[0]},{self.client[1]})")
 
 
+def startup_wm_class(entry):
+    """The StartupWMClass of the [Desktop Entry] group of a desktop entry file."""
+    group = None
+    with open(entry, encoding="utf-8") as lines:
+        for line in lines:
+            line = line.strip()
+            if line.startswith("["):
+                group = line
+            elif group == "[Desktop Entry]" and line.startswith("StartupWMClass="):
+                return line.split("=", 1)[1]
+    raise Failure(f"{entry} has no StartupWMClass")
+
+
+def wm_class(window):
+    """The instance and class names of a window's WM_CLASS."""
+    return re.findall(r'"([^"]*)"', output("xprop", "-id", str(window), "WM_CLASS"))
+
+
 def work_area():
     area = cardinals(None, "_NET_WORKAREA")
     if area:
@@ -100,7 +122,8 @@ def centred(frame):
 
 
 class Player:
-    def __init__(self, program):
+    def __init__(self, program, wm_class_wanted):
+        self.wm_class_wanted = wm_class_wanted
         env = dict(os.environ)
         env.pop("QT_QPA_PLATFORM", None)  # the program chooses its window system itself
         self.process = subprocess.Popen([program], env=env)
@@ -135,6 +158,10 @@ class Player:
         known = self.seen.setdefault(window, name)
         if known != name:
             raise Failure(f"game {game}: {name} is shown in the X window of {known}")
+        names = wm_class(window)
+        if len(names) != 2 or names[1] != self.wm_class_wanted:
+            raise Failure(f"game {game}: {name} has WM_CLASS {names}; the desktop entry "
+                          f"matches the class {self.wm_class_wanted!r}")
         if window in self.places:
             place = self.places[window]
             what = f"game {game}: {name} back at {place[0]},{place[1]}"
@@ -202,10 +229,12 @@ def key(*names):
 
 
 def main():
+    program, entry = sys.argv[1:3]
+    wanted = startup_wm_class(entry)
     wm = cardinals(None, "_NET_SUPPORTING_WM_CHECK")
     name = output("xprop", "-id", str(wm[0]), "_NET_WM_NAME") if wm else "none"
     print(f"window manager: {name.split('=', 1)[-1].strip()}, work area {work_area()}")
-    player = Player(sys.argv[1])
+    player = Player(program, wanted)
     try:
         player.play()
     except Failure as failure:
@@ -215,7 +244,7 @@ def main():
             player.process.kill()
         return 1
     player.print_table()
-    print("PASS: every window where it belongs in every game")
+    print("PASS: every window where it belongs in every game, with the desktop entry's WM_CLASS")
     return 0
 
 
