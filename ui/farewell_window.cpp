@@ -23,7 +23,8 @@ constexpr double IconBox = 360;
 
 FarewellWindow::FarewellWindow(WindowSet &windows)
     // A title of one blank: an empty one would make Qt put the program's name in the title bar.
-    : Form(windows.frames(), QStringLiteral("Form10"), QStringLiteral(" "), 5835, 4635, Frame::Sizable)
+    : Form(windows.frames(), QStringLiteral("Form10"), QStringLiteral(" "), 5835, 4635,
+           Frame::Sizable)
     , m_timer(new QTimer(this))
     , m_greetingLeft(GreetingStart) {
     // The title is blank; a screen reader calls the window by the program's name instead.

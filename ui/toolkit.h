@@ -134,8 +134,8 @@ public:
 
     // Shows the window, active and raised; centred on its screen, frame included, the first
     // time: again as soon as the window manager's frame is known, if it differs from the one
-    // expected and the user has not moved the window yet. A screen reader hears, as the window becomes active, the texts its labels show at
-    // that moment.
+    // expected and the user has not moved the window yet. A screen reader hears, as the window
+    // becomes active, the texts its labels show at that moment.
     void showForm();
 
     // The outer width, frame included, in twips.
