@@ -249,11 +249,12 @@ void Form::placeCentred(const QMargins &frame) {
 }
 
 void Form::moveFrameTo(QPoint corner) {
-    // Every move of a window gives the corner of its frame, before and after the window is on
-    // the screen alike. A window manager keeps a window in place across a hide and a show only
-    // if it reads the window's position the same way each time: after a frame-exclusive move, Qt
-    // hands it the client area's corner with a static gravity, which mutter and metacity misread
-    // once they have unframed the window, raising it by its title bar at every show.
+    // Every move gives the corner of the frame, before the window is on the screen and after
+    // alike, so that Qt tells the window manager the same kind of position at every show: the
+    // frame's corner, with north-west gravity. A frame-exclusive move would switch the window to
+    // its client area's corner with static gravity for good; mutter and metacity leave a hidden
+    // window's client area at its frame's corner, which Qt hands back at the next show as the
+    // client area's place, and the window would rise by its title bar at every show.
     if (QWindow *window = windowHandle())
         window->setFramePosition(corner);
     else
