@@ -9,6 +9,8 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QWindow>
 
 #include <array>
@@ -61,6 +63,71 @@ QMargins expectedFrame(Frame kind) {
     return lastFrame(kind == Frame::ToolWindow ? Frame::Sizable : Frame::ToolWindow);
 }
 
+// The colours of one palette role: in an active or inactive window, and on a disabled control.
+struct RoleColours {
+    QPalette::ColorRole role;
+    QRgb enabled;
+    QRgb disabled;
+};
+
+// The windows' own palette, whatever colour theme the desktop has: the light grey face, black
+// text and white fields of a classic desktop, as Qt's Fusion style draws them. The fixed colours
+// of the texts (a black question, a blue heading, a red result) were chosen against this face
+// and lose it on a dark theme. The highlight is Fusion's blue made darker, the same hue and
+// saturation: 4.96:1 on the face, as small text needs, where Fusion's own #308cc6 gives 3.2:1.
+constexpr QRgb HighlightColour = 0xff256c99;
+constexpr std::array<RoleColours, 21> WindowColours{{
+    {QPalette::WindowText, 0xff000000, 0xffbebebe},
+    {QPalette::Button, 0xffefefef, 0xffefefef},
+    {QPalette::Light, 0xffffffff, 0xffffffff},
+    {QPalette::Midlight, 0xffcacaca, 0xffcacaca},
+    {QPalette::Dark, 0xff9f9f9f, 0xffbebebe},
+    {QPalette::Mid, 0xffb8b8b8, 0xffb8b8b8},
+    {QPalette::Text, 0xff000000, 0xffbebebe},
+    {QPalette::BrightText, 0xffffffff, 0xffffffff},
+    {QPalette::ButtonText, 0xff000000, 0xffbebebe},
+    {QPalette::Base, 0xffffffff, 0xffefefef},
+    {QPalette::Window, 0xffefefef, 0xffefefef},
+    {QPalette::Shadow, 0xff767676, 0xffb1b1b1},
+    {QPalette::Highlight, HighlightColour, 0xff919191},
+    {QPalette::HighlightedText, 0xffffffff, 0xffffffff},
+    {QPalette::Link, 0xff0000ff, 0xff0000ff},
+    {QPalette::LinkVisited, 0xffff00ff, 0xffff00ff},
+    {QPalette::AlternateBase, 0xfff7f7f7, 0xfff7f7f7},
+    {QPalette::NoRole, 0xff000000, 0xff000000},
+    {QPalette::ToolTipBase, 0xffffffdc, 0xffffffdc},
+    {QPalette::ToolTipText, 0xff000000, 0xff000000},
+    {QPalette::PlaceholderText, 0x80000000, 0x80000000},
+}};
+
+const QPalette &windowPalette() {
+    static const QPalette palette = [] {
+        QPalette colours;
+        for (const RoleColours &each : WindowColours) {
+            colours.setColor(QPalette::Active, each.role, QColor::fromRgba(each.enabled));
+            colours.setColor(QPalette::Inactive, each.role, QColor::fromRgba(each.enabled));
+            colours.setColor(QPalette::Disabled, each.role, QColor::fromRgba(each.disabled));
+        }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        colours.setColor(QPalette::Accent, QColor::fromRgba(HighlightColour));
+#endif
+        return colours;
+    }();
+    return palette;
+}
+
+// The style the windows and their controls are drawn in, whatever style the desktop or
+// QT_STYLE_OVERRIDE gives the application: Fusion, Qt's own, which draws them in the windows'
+// palette. Set on each widget, it also outlasts a style the desktop changes while we run.
+QStyle *windowStyle() {
+    static QStyle *const style = [] {
+        QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion"));
+        fusion->setParent(QCoreApplication::instance());
+        return fusion;
+    }();
+    return style;
+}
+
 Qt::Alignment labelAlignment(const LabelStyle &style) {
     // A left-aligned label keeps its text at the left edge even when the text is Arabic; Qt would
     // otherwise mirror the alignment for right-to-left text.
@@ -101,7 +168,7 @@ float twipsFromPx(int pixels) {
 
 QColor colorOf(std::uint32_t value) {
     if (value & SystemColorFlag) {
-        const QPalette palette = QGuiApplication::palette();
+        const QPalette &palette = windowPalette();
         switch (value) {
         case SystemColor::Highlight:
             return palette.color(QPalette::Highlight);
@@ -176,6 +243,9 @@ Form::Form(const QString &name, const QString &caption, double clientWidth, doub
     setWindowTitle(caption);
     setWindowIcon(programIcon());
     setFont(fontOf(DefaultFont));
+    // Every role set here: none of the desktop's colours reaches the window or its controls.
+    setPalette(windowPalette());
+    setStyle(windowStyle());
     const QSize size(px(clientWidth), px(clientHeight));
     if (frame == Frame::ToolWindow) {
         setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -193,6 +263,7 @@ QLabel *Form::addLabel(const QString &name, const QString &text, QRectF box,
                        const LabelStyle &style) {
     auto *label = new QLabel(text, this);
     label->setObjectName(name);
+    label->setStyle(windowStyle());
     label->setFont(fontOf(style.font));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colorOf(style.foreColor));
@@ -210,6 +281,7 @@ QLabel *Form::addLabel(const QString &name, const QString &text, QRectF box,
 QPushButton *Form::addButton(const QString &name, const QString &text, QRectF box) {
     auto *button = new QPushButton(text, this);
     button->setObjectName(name);
+    button->setStyle(windowStyle());
     // A focused button answers Enter as well as the space bar, as on every desktop.
     button->setAutoDefault(true);
     button->setGeometry(pxRect(box));

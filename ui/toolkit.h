@@ -34,7 +34,8 @@ inline constexpr std::uint32_t ButtonText = 0x80000012; // a label's text colour
 inline constexpr std::uint32_t ActiveBorder = 0x8000000A;
 } // namespace SystemColor
 
-// &H00BBGGRR& gives that colour; &H800000nn& the palette role nearest system colour nn.
+// &H00BBGGRR& gives that colour; &H800000nn& the colour of the palette role nearest system colour
+// nn in the windows' own light palette, never in the desktop's colour theme.
 QColor colorOf(std::uint32_t value);
 
 // ---- Fonts --------------------------------------------------------------------------------

@@ -17,19 +17,9 @@ source "$root/scripts/deps.sh"
 zorvanel_install_missing xvfb weston qt6-wayland xdotool imagemagick
 
 app="$build/app/zorvanel"
-work=$(mktemp -d)
-chmod 700 "$work" # the Wayland socket's directory must be private
 shots="$build/wayland-screenshots"
 rm -rf "$shots"
 mkdir -p "$shots"
-started=()
-cleanup() {
-    local pid
-    for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
 
 fail() {
     echo "26-platforms: $*" >&2
@@ -37,17 +27,7 @@ fail() {
     [ -z "${log:-}" ] || tail -n 20 "$log" >&2
     exit 1
 }
-
-# Waits until the command succeeds; fails with the message after 30 seconds.
-await() {
-    local what=$1 tries=300
-    shift
-    until "$@"; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || fail "timed out waiting for $what"
-        sleep 0.1
-    done
-}
+source "$root/scripts/checks.sh"
 
 # ---- No desktop, or a desktop that does not start ------------------------------------------
 # Each case runs the program in an empty environment plus the given variables, in a directory
@@ -84,10 +64,7 @@ expect_refusal "$not_started (QT_QPA_PLATFORM=no-such-platform)" \
 echo "26-platforms: without a desktop the program says so in one line and exits with status 1"
 
 # ---- The desktops ---------------------------------------------------------------------------
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-started+=($!)
-await "Xvfb" test -s "$work/display"
-export DISPLAY=":$(cat "$work/display")"
+start_xvfb
 
 cat >"$work/weston.ini" <<'EOF'
 [core]

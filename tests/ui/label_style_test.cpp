@@ -1,5 +1,6 @@
-// How each text is drawn: its colour (as RGB, or as the palette role that a system colour stands
-// for), its face, size and weight, and the farewell window's background.
+// How each text is drawn: its colour, which for a system colour is that of the windows' own light
+// palette whatever the desktop's theme, its face, size and weight, and the farewell window's
+// background.
 #include "ui_test_support.h"
 
 #include <QFontInfo>
@@ -18,11 +19,14 @@ const QString SansSerifStandIn = QStringLiteral("Noto Sans Arabic UI"); // MS Sa
 // Arial's digits and Latin letters; the farewell title, which has nothing else, is set in it alone.
 const QString ArialLatin = QStringLiteral("Liberation Sans");
 
-// No role, in the colour table: the colour is given as RGB.
-constexpr int ByRgb = -1;
+// The system colours of the windows' own palette: the black text and light grey face of a classic
+// desktop, and a highlight of Fusion's hue dark enough for the small greeting (5:1 on the face).
+const QColor TextColour(0, 0, 0);
+const QColor FaceColour(0xef, 0xef, 0xef);
+const QColor HighlightColour(0x25, 0x6c, 0x99);
 
-// An application palette in which every role has a colour of its own, none of them black, red or
-// blue: a text drawn in the wrong role, or in a fixed colour, cannot pass for the right one.
+// A desktop's palette in which every role has a colour of its own, none of them black, red or
+// blue, nor the windows' own: a text that took its colour from the desktop cannot pass.
 QPalette distinctPalette() {
     QPalette palette;
     for (int role = 0; role < QPalette::NColorRoles; ++role) {
@@ -118,54 +122,46 @@ private Q_SLOTS:
 
 void LabelStyleTest::initTestCase() {
     initProgram();
+    // As a desktop's colour theme would.
     QApplication::setPalette(distinctPalette());
 }
 
 void LabelStyleTest::textColours_data() {
     QTest::addColumn<int>("form");
     QTest::addColumn<QString>("label");
-    QTest::addColumn<QColor>("rgb");
-    QTest::addColumn<int>("role");
-    const auto rgb = [](int form, const char *label, QColor colour) {
-        QTest::addRow("Form%d %s", form, label)
-            << form << QString::fromLatin1(label) << colour << ByRgb;
-    };
-    const auto role = [](int form, const char *label, QPalette::ColorRole colourRole) {
-        QTest::addRow("Form%d %s", form, label)
-            << form << QString::fromLatin1(label) << QColor() << int(colourRole);
+    QTest::addColumn<QColor>("colour");
+    const auto row = [](int form, const char *label, QColor colour) {
+        QTest::addRow("Form%d %s", form, label) << form << QString::fromLatin1(label) << colour;
     };
     // The toolkit's default text colour.
-    role(8, "Label1", QPalette::WindowText);
-    role(8, "Label2", QPalette::WindowText);
+    row(8, "Label1", TextColour);
+    row(8, "Label2", TextColour);
     for (int page = 6; page <= 7; ++page) {
-        role(page, "Label1", QPalette::WindowText);
-        role(page, "Label2", QPalette::WindowText);
+        row(page, "Label1", TextColour);
+        row(page, "Label2", TextColour);
     }
-    role(10, "Label1", QPalette::WindowText);
+    row(10, "Label1", TextColour);
     // &H00000000&, black.
     for (int page = 1; page <= 5; ++page)
-        rgb(page, "Label7", QColor(0, 0, 0));
+        row(page, "Label7", QColor(0, 0, 0));
     // &H8000000D&, the highlight colour.
     for (int page = 1; page <= 5; ++page)
-        role(page, "Cell*", QPalette::Highlight);
-    role(10, "Label10", QPalette::Highlight);
-    rgb(9, "Label2", QColor(0, 0, 255)); // &H00FF0000&, blue
-    rgb(9, "Label1", QColor(255, 0, 0)); // &H000000FF&, red
+        row(page, "Cell*", HighlightColour);
+    row(10, "Label10", HighlightColour);
+    row(9, "Label2", QColor(0, 0, 255)); // &H00FF0000&, blue
+    row(9, "Label1", QColor(255, 0, 0)); // &H000000FF&, red
 }
 
 void LabelStyleTest::textColours() {
     QFETCH(int, form);
     QFETCH(QString, label);
-    QFETCH(QColor, rgb);
-    QFETCH(int, role);
-    const QColor expected =
-        role == ByRgb ? rgb : QApplication::palette().color(QPalette::ColorRole(role));
+    QFETCH(QColor, colour);
     WindowSet windows;
     const QList<QWidget *> labels = controlsOf(windows, form, label);
     QVERIFY(!labels.isEmpty());
     for (const QWidget *each : labels) {
         QVERIFY(qobject_cast<const QLabel *>(each));
-        QCOMPARE(each->palette().color(QPalette::WindowText), expected);
+        QCOMPARE(each->palette().color(QPalette::WindowText), colour);
     }
 
     // And that is the colour its letters are drawn in. The greeting starts outside the window;
@@ -175,7 +171,7 @@ void LabelStyleTest::textColours() {
         text->move(0, text->y());
     if (text->text().isEmpty())
         text->setText(QStringLiteral("45"));
-    QVERIFY2(pixelsOf(text, expected) >= 3, "no letter drawn in the expected colour");
+    QVERIFY2(pixelsOf(text, colour) >= 3, "no letter drawn in the expected colour");
 }
 
 void LabelStyleTest::fonts_data() {
@@ -261,11 +257,11 @@ void LabelStyleTest::boldTextsLookBold() {
     }
 }
 
-// &H8000000A&, the active window border, which desktops draw in the button face colour.
+// &H8000000A&, the active window border, which classic desktops draw in the button face colour.
 void LabelStyleTest::farewellBackgroundIsTheActiveBorderColour() {
     WindowSet windows;
     FarewellWindow &farewell = windows.farewellWindow();
-    const QColor border = QApplication::palette().color(QPalette::Button);
+    const QColor border = FaceColour;
     QCOMPARE(farewell.palette().color(QPalette::Window), border);
     const QImage picture = farewell.grab().toImage();
     QCOMPARE(picture.pixelColor(1, 1).rgb(), border.rgb());
