@@ -1,7 +1,9 @@
 #include "command_line.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <string_view>
+#include <system_error>
 
 namespace zorvanel {
 
@@ -34,10 +36,21 @@ std::optional<int> answerArguments(std::span<const char *const> arguments, std::
             << "Try '" << ProgramName << " --help' for more information.\n";
         return 2;
     }
+    errno = 0;
     if (arguments.front() == Help)
         out << Usage;
     else
         out << ProgramName << ' ' << ZORVANEL_VERSION << '\n';
+    // An answer that never reached its reader is no success (a full disk, a closed pipe).
+    out.flush();
+    if (!out) {
+        const int cause = errno;
+        err << ProgramName << ": could not write the answer";
+        if (cause != 0)
+            err << ": " << std::generic_category().message(cause);
+        err << '\n';
+        return 1;
+    }
     return 0;
 }
 

@@ -1,5 +1,7 @@
 #include "farewell_window.h"
 
+#include "window_set.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QTimer>
@@ -19,9 +21,10 @@ constexpr int TimerInterval = 10;
 constexpr double IconBox = 360;
 } // namespace
 
-FarewellWindow::FarewellWindow(WindowSet &)
+FarewellWindow::FarewellWindow(WindowSet &windows)
     // A title of one blank: an empty one would make Qt put the program's name in the title bar.
-    : Form(QStringLiteral("Form10"), QStringLiteral(" "), 5835, 4635, Frame::Sizable)
+    : Form(windows.frames(), QStringLiteral("Form10"), QStringLiteral(" "), 5835, 4635,
+           Frame::Sizable)
     , m_timer(new QTimer(this))
     , m_greetingLeft(GreetingStart) {
     // The title is blank; a screen reader calls the window by the program's name instead.

@@ -35,8 +35,8 @@ QList<LabelDesign> PageWindow::buttonCaptions() {
 
 PageWindow::PageWindow(WindowSet &windows, const Page &page, double clientWidth,
                        double clientHeight, double noLeft)
-    : Form(QString::fromStdString(page.windowName), QString::fromStdString(page.caption),
-           clientWidth, clientHeight, Frame::Sizable)
+    : Form(windows.frames(), QString::fromStdString(page.windowName),
+           QString::fromStdString(page.caption), clientWidth, clientHeight, Frame::Sizable)
     , m_windows(windows)
     , m_page(page.index) {
     QPushButton *no = addButton(QStringLiteral("Command2"), noCaption(),

@@ -21,7 +21,8 @@ constexpr double ButtonHeight = 400;
 } // namespace
 
 ResultWindow::ResultWindow(WindowSet &windows)
-    : Form(QStringLiteral("Form9"), QStringLiteral("إليك الرقم"), 5835, 4635, Frame::ToolWindow)
+    : Form(windows.frames(), QStringLiteral("Form9"), QStringLiteral("إليك الرقم"), 5835, 4635,
+           Frame::ToolWindow)
     , m_windows(windows)
     , m_heading(addLabel(QStringLiteral("Label2"), QStringLiteral("رقمك هو"),
                          {3720, 240, 1815, 375}, Heading))

@@ -13,7 +13,8 @@ constexpr int IconPixels = 32;
 } // namespace
 
 StartWindow::StartWindow(WindowSet &windows)
-    : Form(QStringLiteral("Form8"), QStringLiteral("Zorvanel"), 5820, 4650, Frame::Sizable)
+    : Form(windows.frames(), QStringLiteral("Form8"), QStringLiteral("Zorvanel"), 5820, 4650,
+           Frame::Sizable)
     , m_windows(windows) {
     addLabel(QStringLiteral("Label1"), QStringLiteral("هل تريدنى أن أعرف ما يدور فى ذهنك  ؟"),
              {960, 720, 4455, 495}, Prompt);

@@ -46,23 +46,6 @@ void drawBoldAtEverySize() {
     qputenv("QT_NO_SYNTHESIZED_BOLD_LIMIT", "1");
 }
 
-// The frame that the window manager last drew around a window of each kind. A window manager
-// frames a window only once it is on the screen; the windows after the first of a kind are
-// centred with this frame before they are shown.
-QMargins &lastFrame(Frame kind) {
-    static std::array<QMargins, 2> frames;
-    return frames[kind == Frame::ToolWindow ? 1 : 0];
-}
-
-// The frame a window of this kind will likely get: the last one of its kind, else the other
-// kind's, which differs at most in the title bar and the border.
-QMargins expectedFrame(Frame kind) {
-    const QMargins frame = lastFrame(kind);
-    if (!frame.isNull())
-        return frame;
-    return lastFrame(kind == Frame::ToolWindow ? Frame::Sizable : Frame::ToolWindow);
-}
-
 // The colours of one palette role: in an active or inactive window, and on a disabled control.
 struct RoleColours {
     QPalette::ColorRole role;
@@ -233,9 +216,25 @@ QIcon programIcon() {
     return icon;
 }
 
-Form::Form(const QString &name, const QString &caption, double clientWidth, double clientHeight,
-           Frame frame)
+QMargins FrameMemory::expected(Frame kind) const {
+    const QMargins frame = m_frames[index(kind)];
+    if (!frame.isNull())
+        return frame;
+    return m_frames[index(kind == Frame::ToolWindow ? Frame::Sizable : Frame::ToolWindow)];
+}
+
+void FrameMemory::learn(Frame kind, const QMargins &frame) {
+    m_frames[index(kind)] = frame;
+}
+
+std::size_t FrameMemory::index(Frame kind) {
+    return kind == Frame::ToolWindow ? 1 : 0;
+}
+
+Form::Form(FrameMemory &frames, const QString &name, const QString &caption, double clientWidth,
+           double clientHeight, Frame frame)
     : QWidget(nullptr, Qt::Window)
+    , m_frames(frames)
     , m_frame(frame) {
     static const bool accessibleAsWindow = (QAccessible::installFactory(accessibleForm), true);
     Q_UNUSED(accessibleAsWindow);
@@ -299,44 +298,74 @@ void Form::showForm() {
     const bool first = !m_placed;
     if (first) {
         m_placed = true;
-        placeCentred(expectedFrame(m_frame));
+        placeCentred(m_frames.expected(m_frame));
     }
     describeContent();
     show();
     raise();
     activateWindow();
-    if (first)
+    if (first) {
+        m_framing = true;
         windowHandle()->installEventFilter(this);
+    }
 }
 
 void Form::placeCentred(const QMargins &frame) {
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         QRect outer = rect().marginsAdded(frame);
         outer.moveCenter(screen->availableGeometry().center());
-        // A window's position is that of its frame's corner.
-        move(outer.topLeft());
+        moveFrameTo(outer.topLeft());
+        m_placedAt = outer.topLeft();
         m_placedWith = frame;
     }
 }
 
+void Form::moveFrameTo(QPoint corner) {
+    // Every move gives the corner of the frame, before the window is on the screen and after
+    // alike, so that Qt tells the window manager the same kind of position at every show: the
+    // frame's corner, with north-west gravity. A frame-exclusive move would switch the window to
+    // its client area's corner with static gravity for good; mutter and metacity leave a hidden
+    // window's client area at its frame's corner, which Qt hands back at the next show as the
+    // client area's place, and the window would rise by its title bar at every show.
+    if (QWindow *window = windowHandle())
+        window->setFramePosition(corner);
+    else
+        move(corner);
+}
+
 bool Form::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == windowHandle() && event->type() == QEvent::Expose &&
-        windowHandle()->isExposed()) {
-        watched->removeEventFilter(this);
-        onFirstExposed();
+    if (watched == windowHandle()) {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::Expose || type == QEvent::Move) && windowHandle()->isExposed()) {
+            if (m_framing)
+                learnFrame();
+            if (!m_exposed) {
+                m_exposed = true;
+                Q_EMIT firstExposed();
+            }
+        } else if (type == QEvent::Hide) {
+            m_framing = false;
+        }
+        if (!m_framing && m_exposed)
+            watched->removeEventFilter(this);
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void Form::onFirstExposed() {
+void Form::learnFrame() {
     // Asked of the platform window: QWidget keeps a copy of the frame that may not have caught
     // up with the window manager yet.
     const QMargins frame = windowHandle()->frameMargins();
-    // Centred again if the frame the window manager has drawn is not the one it was centred with.
-    if (frame != m_placedWith)
+    // No frame at all until the window manager has framed the window: metacity, mutter and
+    // openbox have framed it by the time it is first exposed, KWin only some moments later.
+    if (frame.isNull())
+        return;
+    m_framing = false;
+    m_frames.learn(m_frame, frame);
+    // Centred again if the frame is not the one it was centred with, unless the window no longer
+    // stands where it was put: then the user has moved it already.
+    if (frame != m_placedWith && windowHandle()->framePosition() == m_placedAt)
         placeCentred(frame);
-    lastFrame(m_frame) = frame;
-    Q_EMIT firstExposed();
 }
 
 // A screen reader speaks a window's name, role and description when the window becomes active,

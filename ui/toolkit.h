@@ -10,6 +10,8 @@
 #include <QRect>
 #include <QWidget>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -98,14 +100,31 @@ struct LabelDesign {
 // shows them, which is not created for this.
 void prepareToDraw(const QList<LabelDesign> &labels);
 
+// What the window manager has shown of its frames: the frame it last drew around a window of
+// each kind. It frames a window only once the window is on the screen; the windows after the
+// first of a kind are centred with this frame before they are shown.
+class FrameMemory {
+public:
+    // The frame a window of this kind will likely get: the last one of its kind, else the other
+    // kind's, which differs at most in the title bar and the border; none while neither is known.
+    QMargins expected(Frame kind) const;
+    void learn(Frame kind, const QMargins &frame);
+
+private:
+    static std::size_t index(Frame kind);
+
+    std::array<QMargins, 2> m_frames;
+};
+
 // A top-level window laid out in twips. It is shown modeless and without owner, centred on the
 // screen the first time and where it was left every later time.
 class Form : public QWidget {
     Q_OBJECT
 public:
-    // name is the window's name in the window set ("Form1" .. "Form10").
-    Form(const QString &name, const QString &caption, double clientWidth, double clientHeight,
-         Frame frame);
+    // name is the window's name in the window set ("Form1" .. "Form10"); frames is what the
+    // window set has learnt of the window manager's frames.
+    Form(FrameMemory &frames, const QString &name, const QString &caption, double clientWidth,
+         double clientHeight, Frame frame);
 
     QLabel *addLabel(const QString &name, const QString &text, QRectF box, const LabelStyle &style);
     QPushButton *addButton(const QString &name, const QString &text, QRectF box);
@@ -115,8 +134,9 @@ public:
     void onClick(QPushButton *button, std::function<void()> handler);
 
     // Shows the window, active and raised; centred on its screen, frame included, the first
-    // time. A screen reader hears, as the window becomes active, the texts its labels show at
-    // that moment.
+    // time: again as soon as the window manager's frame is known, if it differs from the one
+    // expected and the user has not moved the window yet. A screen reader hears, as the window
+    // becomes active, the texts its labels show at that moment.
     void showForm();
 
     // The outer width, frame included, in twips.
@@ -132,11 +152,17 @@ protected:
 private:
     void describeContent();
     void placeCentred(const QMargins &frame);
-    void onFirstExposed();
+    void moveFrameTo(QPoint corner);
+    void learnFrame();
 
+    FrameMemory &m_frames;
     Frame m_frame;
     bool m_placed = false;
-    // The frame the window was centred with before the window manager had framed it.
+    bool m_exposed = false;
+    // From the first show until the window manager's frame is known or the window is hidden.
+    bool m_framing = false;
+    // Where the frame's corner was put, and the frame the window was centred with.
+    QPoint m_placedAt;
     QMargins m_placedWith;
 };
 

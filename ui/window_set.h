@@ -1,6 +1,7 @@
 #pragma once
 
 #include "guess_game.h"
+#include "toolkit.h"
 
 #include <QObject>
 #include <QPointer>
@@ -9,7 +10,6 @@
 
 namespace zorvanel::ui {
 
-class Form;
 class StartWindow;
 class PageWindow;
 class ResultWindow;
@@ -32,6 +32,8 @@ public:
     void start();
 
     GuessGame &game() { return m_game; }
+    // What the window manager has shown of its frames, for every window of the set.
+    FrameMemory &frames() { return m_frames; }
 
     StartWindow &startWindow();       // Form8
     PageWindow &pageWindow(int page); // Form1 .. Form7, page 1..7
@@ -60,6 +62,7 @@ private:
     void unloadAll();
 
     GuessGame m_game;
+    FrameMemory m_frames;
     std::array<QPointer<Form>, FormCount> m_forms;
     bool m_ended = false;
 };

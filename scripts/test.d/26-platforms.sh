@@ -215,3 +215,14 @@ wait "$game_pid" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with status $status on Wayland"
 kill -0 "$weston_pid" || fail "weston died during the game"
 echo "26-platforms: a whole game on Wayland alone; screenshots in $shots"
+
+# A desktop finds the launcher of a Wayland window by its app_id, the name of the desktop entry:
+# every window of the game must have said it.
+entry=$(basename "$root"/data/*.desktop .desktop)
+windows=$(grep -c 'xdg_surface@[0-9]*\.get_toplevel(' "$log" || true)
+named=$(grep -cF "set_app_id(\"$entry\")" "$log" || true)
+others=$(grep 'xdg_toplevel@[0-9]*\.set_app_id(' "$log" | grep -vF "(\"$entry\")" || true)
+[ "$windows" -ge 10 ] || fail "only $windows Wayland windows in a whole game"
+[ "$named" -eq "$windows" ] && [ -z "$others" ] ||
+    fail "$named of $windows windows have the app_id $entry; others: ${others:-none}"
+echo "26-platforms: every window has the app_id of the desktop entry, $entry"

@@ -1,22 +1,56 @@
 #!/usr/bin/env bash
-# The windows on an X server with a window manager, whose title bars make a frame thicker at the
-# top than at the bottom (the offscreen platform draws the same frame on every side): each window
-# must still be centred as a whole when it is first shown.
+# The windows under four window managers, each drawing its own frames: openbox, metacity and
+# KWin (with its Breeze decoration) on Xvfb, and GNOME's mutter as a headless Wayland compositor
+# with its own XWayland, where the program runs as it chooses. Under each, every window must be
+# centred, frame included, the first time it is shown, and stand where it was left every later
+# time, over five games with the start window moved once (tests/wm/under_window_manager.sh).
 set -euo pipefail
-root=$1
-build=$2
+root=${1:?ROOT}
+build=${2:?BUILD}
 source "$root/scripts/deps.sh"
-zorvanel_install_missing xvfb xauth openbox x11-utils
+zorvanel_install_missing xvfb x11-utils xdotool wmctrl dbus openbox metacity kwin-x11 breeze \
+    mutter xwayland
 
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-    openbox >/dev/null 2>&1 &
-    wm=$!
-    # Wait for the window manager to announce itself, so that it frames the first window.
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-        sleep 0.1
-    done
-    status=0
-    QT_QPA_PLATFORM=xcb "$1" windowsAreCentredWhenFirstShown || status=$?
-    kill "$wm"
-    exit "$status"' _ "$build/tests/ui/window_set_test"
+under="$root/tests/wm/under_window_manager.sh"
+
+# Runs a command on an Xvfb screen of its own, 1280 by 1024, on a display that the server finds
+# free itself and tells once it is ready.
+on_xvfb() {
+    local dir display server status=0
+    dir=$(mktemp -d)
+    mkfifo "$dir/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" 2>"$dir/log" &
+    server=$!
+    if ! read -r -t 30 display <"$dir/display"; then
+        echo "FAIL: Xvfb did not start within 30 s" >&2
+        cat "$dir/log" >&2
+        return 1
+    fi
+    DISPLAY=:$display "$@" || status=$?
+    kill "$server"
+    wait "$server" || true
+    rm -rf "$dir"
+    return "$status"
+}
+
+run() {
+    local started=$SECONDS
+    echo "-- $1"
+    "${@:2}"
+    echo "-- $1: $((SECONDS - started)) s"
+}
+
+run openbox on_xvfb dbus-run-session -- bash "$under" Openbox "$root" "$build" openbox
+run metacity on_xvfb dbus-run-session -- bash "$under" Metacity "$root" "$build" metacity
+run KWin on_xvfb dbus-run-session -- bash "$under" KWin "$root" "$build" kwin_x11 --replace
+
+# mutter runs the checks as its child, with DISPLAY and XAUTHORITY of its XWayland and
+# WAYLAND_DISPLAY set, and ends when they end; its runtime directory is its own.
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
+status="$runtime/passed"
+run mutter env XDG_RUNTIME_DIR="$runtime" dbus-run-session -- \
+    mutter --headless --wayland --virtual-monitor 1280x1024 -- \
+    bash -c 'bash "$@" && touch "$0"' "$status" "$under" Mutter "$root" "$build"
+# mutter's own status may not tell a failed check from a clean end.
+[ -e "$status" ] || { echo "FAIL: the checks under mutter did not pass" >&2; exit 1; }

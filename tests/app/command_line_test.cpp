@@ -70,6 +70,17 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, ArgumentsTest, testing::ValuesIn(Cases),
                              return param.param.name;
                          });
 
+// An answer that cannot be written is reported, and is no success.
+TEST(AnswerTest, UnwritableAnswerFails) {
+    for (const char *option : {"--help", "--version"}) {
+        std::ostream out(nullptr); // takes nothing
+        std::ostringstream err;
+        const std::vector<const char *> arguments = {option};
+        EXPECT_EQ(answerArguments(arguments, out, err), 1) << option;
+        EXPECT_EQ(err.str(), "zorvanel: could not write the answer\n") << option;
+    }
+}
+
 // The usage names both options, so that --help answers what it promises.
 TEST(HelpTest, DescribesBothOptions) {
     std::ostringstream out;

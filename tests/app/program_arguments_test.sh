@@ -32,4 +32,16 @@ expect 2 err "zorvanel: unknown argument '-qwindowtitle'" -qwindowtitle X -qwind
 expect 2 err "zorvanel: unknown argument '-reverse'" -reverse
 expect 2 err "zorvanel: unknown argument '-style'" -style Fusion
 expect 2 err "zorvanel: unknown argument '-platform'" -platform offscreen
+
+# An answer written where it cannot go, as to a full disk, fails with one line saying why.
+for option in --help --version; do
+    "$program" "$option" >/dev/full 2>"$work/err" </dev/null
+    status=$?
+    said=$(cat "$work/err")
+    if [ "$status" -ne 1 ] ||
+        [ "$said" != "zorvanel: could not write the answer: No space left on device" ]; then
+        echo "FAIL: zorvanel $option >/dev/full: status $status (expected 1), stderr '$said'"
+        failed=1
+    fi
+done
 exit $failed
