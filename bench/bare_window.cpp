@@ -18,7 +18,9 @@ int main(int argc, char *argv[]) {
     window.resize(Width, Height);
 #ifdef ZORVANEL_BARE_ARABIC
     auto *label = new QLabel(QStringLiteral("فكر فى رقم من   0  إلى   90   ثم أضغط الزر"), &window);
-    QFont font(QStringLiteral("KacstOffice"));
+    // As the program draws it: digits in Liberation Sans, Arabic letters in Scheherazade.
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Scheherazade")});
     font.setPointSizeF(14.25);
     font.setBold(true);
     label->setFont(font);

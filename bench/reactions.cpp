@@ -214,6 +214,15 @@ const Case Cases[] = {
     {"whole game, nine clicks", wholeGame, GameTargetMs},
 };
 
+// Whether a case stopped with SkipWithError. Google Benchmark 1.8 replaced the flag that 1.7 has
+// (Debian 12) by the reason a run was skipped (Debian 13 and later).
+template <typename Run> bool stoppedWithError(const Run &run) {
+    if constexpr (requires { run.skipped; })
+        return run.skipped == decltype(run.skipped)::SkippedWithError;
+    else
+        return run.error_occurred;
+}
+
 // Writes one Markdown row per case: its median when repeated, else its single run.
 class MarkdownReporter : public benchmark::BenchmarkReporter {
 public:
@@ -224,7 +233,7 @@ public:
 
     void ReportRuns(const std::vector<Run> &runs) override {
         for (const Run &run : runs) {
-            if (run.error_occurred ||
+            if (stoppedWithError(run) ||
                 (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median"))
                 continue;
             if (run.run_type == Run::RT_Iteration && run.repetitions > 1)
@@ -260,7 +269,7 @@ class CheckingConsoleReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run> &runs) override {
         for (const Run &run : runs)
-            m_failed = m_failed || run.error_occurred;
+            m_failed = m_failed || stoppedWithError(run);
         ConsoleReporter::ReportRuns(runs);
     }
 

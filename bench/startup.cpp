@@ -71,7 +71,7 @@ int main(int argc, char *argv[]) try {
     std::array<Subject, 3> subjects{
         Subject{"zorvanel", ZORVANEL_PROBE},
         Subject{"bare Qt window (one label, one button)", BARE_PROBE},
-        Subject{"the same, its label the start window's Arabic prompt in KacstOffice",
+        Subject{"the same, its label the start window's Arabic prompt in Scheherazade",
                 BARE_ARABIC_PROBE}};
     // One discarded round first, so that every measured run finds the libraries in the cache.
     for (Subject &subject : subjects)

@@ -15,3 +15,13 @@ endif()
 file(REMOVE_RECURSE "${usr}/bin")
 execute_process(COMMAND strip --remove-section=.comment "${usr}/games/zorvanel"
     COMMAND_ERROR_IS_FATAL ANY)
+# AppStream 1.0 (Debian 13 on) asks every component for a home page, which the project does not
+# have yet, and the lintian that runs it reports a failed validation of the metainfo. The lintian
+# of Debian 12 has no such tag and calls an override of it an error, so the override is written
+# only where lintian knows the tag. Every other check of the metainfo still runs
+# (scripts/test.d/20-install.sh validates it with appstreamcli).
+if(EXISTS /usr/share/lintian/tags/a/appstream-metadata-validation-failed.tag)
+    file(WRITE "${usr}/share/lintian/overrides/zorvanel"
+        "# The project has no home page yet (appstreamcli: url-homepage-missing).\n"
+        "zorvanel: appstream-metadata-validation-failed *\n")
+endif()

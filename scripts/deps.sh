@@ -3,11 +3,18 @@
 # missing. Sourced by the other scripts; run it alone to prepare a machine.
 set -euo pipefail
 
+# Liberation Sans 2, the Latin face: in fonts-liberation2 on Debian 12, whose fonts-liberation
+# is still version 1; in fonts-liberation from Debian 13 on.
+zorvanel_liberation=fonts-liberation
+if grep -qx 'VERSION_CODENAME=bookworm' /etc/os-release 2>/dev/null; then
+    zorvanel_liberation=fonts-liberation2
+fi
+
 ZORVANEL_PACKAGES=(
     cmake g++ make pkgconf
     qt6-base-dev libgl-dev
     libgtest-dev libbenchmark-dev
-    fonts-kacst fonts-noto-ui-core fonts-liberation2
+    fonts-sil-scheherazade fonts-noto-ui-core "$zorvanel_liberation"
 )
 
 zorvanel_install_missing() {

@@ -2,17 +2,21 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QPalette>
 #include <QPushButton>
+#include <QRawFont>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTextLayout>
 #include <QWindow>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -31,19 +35,34 @@ QAccessibleInterface *accessibleForm(const QString &, QObject *object) {
 void installFontSubstitutions() {
     // The windows name Arial and MS Sans Serif with the Arabic character set. Neither face is
     // on Linux, and the usual stand-ins draw Arabic through a wider fallback that overflows the
-    // labels. KacstOffice (fonts-kacst) draws every hamza and fits every text of the program;
+    // labels. Scheherazade (fonts-sil-scheherazade, the same version in Debian 12, 13 and
+    // testing) has a bold of its own, draws every hamza and fits every text of the program;
     // at 8.25 points its letters blur, so the buttons and the greeting take Noto Sans Arabic UI
     // (fonts-noto-ui-core), made for small interface text. Digits and Latin letters come from
-    // Liberation Sans (fonts-liberation2), which has Arial's measures (fontOf).
+    // Liberation Sans (fonts-liberation), which has Arial's measures (fontOf).
     QFont::insertSubstitution(QStringLiteral("Arial"), QString::fromLatin1(ArabicFace));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"),
                               QString::fromLatin1(SmallArabicFace));
 }
 
-void drawBoldAtEverySize() {
-    // KacstOffice has no bold face; Qt draws it emboldened, but by default only below 64 pixels,
-    // which would leave the 48-point result (64 pixels at 96 DPI) regular beside its bold digits.
-    qputenv("QT_NO_SYNTHESIZED_BOLD_LIMIT", "1");
+// How many pixels the ink of `text`, laid out from left to right in `font`, reaches left of the
+// point where the line starts: a final reh sweeps its tail below and past it.
+int inkLeftOfStart(const QFont &font, const QString &text) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    qreal left = 0;
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i)
+            left = std::min(left, positions[i].x() + run.rawFont().boundingRect(glyphs[i]).left());
+    }
+    return static_cast<int>(std::ceil(-left));
 }
 
 // The colours of one palette role: in an active or inactive window, and on a disabled control.
@@ -128,7 +147,6 @@ void setUpApplication() {
     // Hiding a window between games is not closing it.
     QApplication::setQuitOnLastWindowClosed(false);
     installFontSubstitutions();
-    drawBoldAtEverySize();
 }
 
 double pixelsPerTwip() {
@@ -172,10 +190,16 @@ QFont fontOf(const FontSpec &design) {
     // installed font for the design face, and for its fallbacks, the first time a text is drawn.
     const QString face = QFont::substitute(QString::fromLatin1(design.face));
     QFont font(face);
-    // KacstOffice has no digits and neither Arabic face has Latin letters.
     const QString latin = QString::fromLatin1(LatinFace);
-    if (face.compare(latin, Qt::CaseInsensitive) != 0)
+    if (face.compare(QLatin1String(ArabicFace), Qt::CaseInsensitive) == 0) {
+        // Scheherazade has digits and Latin letters of its own, drawn like Times: Arial's come
+        // first. The line, and so where a text stands in its label, is then Arial's too.
+        font.setFamilies({latin, face});
+    } else if (face.compare(latin, Qt::CaseInsensitive) != 0) {
+        // Noto Sans Arabic UI has no Latin letters. It stays first, so that the line of an
+        // autosized label, the greeting, is tall enough for its Arabic letters.
         font.setFamilies({face, latin});
+    }
     font.setPointSizeF(design.points);
     font.setBold(design.bold);
     return font;
@@ -272,6 +296,10 @@ QLabel *Form::addLabel(const QString &name, const QString &text, QRectF box,
     if (style.rightToLeft)
         label->setLayoutDirection(Qt::RightToLeft);
     label->setGeometry(pxRect(box));
+    // A text aligned to the left edge keeps all its ink inside the label, also a letter that
+    // reaches left of where the line starts.
+    if (style.alignment == Qt::AlignLeft)
+        label->setContentsMargins(inkLeftOfStart(label->font(), text), 0, 0, 0);
     if (style.autoSize)
         label->adjustSize();
     return label;

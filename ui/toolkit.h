@@ -53,10 +53,10 @@ inline constexpr FontSpec DefaultFont{"MS Sans Serif", 8.25, false};
 
 // The installed Arabic faces that stand in for the design faces, which Linux does not have:
 // one for the large texts (Arial) and one that stays legible at the small default size.
-inline constexpr const char *ArabicFace = "KacstOffice";
+inline constexpr const char *ArabicFace = "Scheherazade";
 inline constexpr const char *SmallArabicFace = "Noto Sans Arabic UI";
-// The face of the digits and Latin letters that the Arabic faces lack, drawn to Arial's
-// measures; every font takes them from it, not from whatever face the machine falls back to.
+// The face of the digits and Latin letters, drawn to Arial's measures; every font takes them
+// from it, not from its Arabic face nor from whatever face the machine falls back to.
 inline constexpr const char *LatinFace = "Liberation Sans";
 
 // Prepares the application object for the windows, once, before the first window is built: the

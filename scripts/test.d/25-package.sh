@@ -38,9 +38,9 @@ lintian --fail-on error,warning --display-info "$deb" || fail "lintian finds err
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for package in libqt6widgets6 libqt6gui6 libqt6core6 fonts-kacst fonts-noto-ui-core \
-    fonts-liberation2; do
-    grep -Eq "(^|, )$package( |,|\$)" <<<"$depends" || fail "Depends names no $package"
+for package in libqt6widgets6 libqt6gui6 libqt6core6 fonts-sil-scheherazade fonts-noto-ui-core \
+    fonts-liberation; do
+    grep -Eq "(^|, |\| )$package( |,|\$)" <<<"$depends" || fail "Depends names no $package"
 done
 [ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "Recommends is not qt6-wayland"
 contents=$(dpkg-deb -c "$deb")

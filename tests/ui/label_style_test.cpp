@@ -4,8 +4,11 @@
 #include "ui_test_support.h"
 
 #include <QFontInfo>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
+#include <QRawFont>
+#include <QTextLayout>
 
 using namespace zorvanel::ui;
 using namespace zorvanel::ui::test;
@@ -14,7 +17,7 @@ namespace {
 
 // The installed faces that draw the windows' two faces, which Linux does not have. Change them
 // here, and only here, when the stand-ins change.
-const QString ArialStandIn = QStringLiteral("KacstOffice");
+const QString ArialStandIn = QStringLiteral("Scheherazade");            // its Arabic letters
 const QString SansSerifStandIn = QStringLiteral("Noto Sans Arabic UI"); // MS Sans Serif
 // Arial's digits and Latin letters; the farewell title, which has nothing else, is set in it alone.
 const QString ArialLatin = QStringLiteral("Liberation Sans");
@@ -24,6 +27,20 @@ const QString ArialLatin = QStringLiteral("Liberation Sans");
 const QColor TextColour(0, 0, 0);
 const QColor FaceColour(0xef, 0xef, 0xef);
 const QColor HighlightColour(0x25, 0x6c, 0x99);
+
+// The face that draws `letter` in `font`.
+QString faceOf(const QFont &font, QChar letter) {
+    QTextLayout layout(QString(letter), font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    // Qt keeps the names of substituted faces in lower case.
+    return runs.size() == 1 ? runs.front().rawFont().familyName().toCaseFolded() : QString();
+}
+
+// No role, in the colour table: the colour is given as RGB.
+constexpr int ByRgb = -1;
 
 // A desktop's palette in which every role has a colour of its own, none of them black, red or
 // blue, nor the windows' own: a text that took its colour from the desktop cannot pass.
@@ -208,7 +225,8 @@ void LabelStyleTest::fonts_data() {
     row(10, "Label10", SansSerifStandIn, 8.25, false);
 }
 
-// The font as it is drawn: the face really found, its size and its weight.
+// The font as it is drawn: the faces really found for an Arabic letter and for a digit and a
+// Latin letter (Arial's measures, in which Arial's line is laid out), its size and its weight.
 void LabelStyleTest::fonts() {
     QFETCH(int, form);
     QFETCH(QString, control);
@@ -221,7 +239,13 @@ void LabelStyleTest::fonts() {
     for (const QWidget *each : widgets) {
         QVERIFY(each);
         const QFontInfo drawn(each->font());
-        QCOMPARE(drawn.family(), face);
+        // The small face's line holds its own Arabic letters; Arial's line is Liberation Sans'.
+        QCOMPARE(drawn.family(), face == SansSerifStandIn ? face : ArialLatin);
+        if (face != ArialLatin)
+            QCOMPARE(faceOf(each->font(), u'\u0639'), face.toCaseFolded()); // ain
+        QCOMPARE(faceOf(each->font(), u'Z'), ArialLatin.toCaseFolded());
+        if (face != SansSerifStandIn)
+            QCOMPARE(faceOf(each->font(), u'7'), ArialLatin.toCaseFolded());
         QCOMPARE(drawn.pointSizeF(), points);
         QCOMPARE(drawn.bold(), bold);
         QCOMPARE(drawn.weight() >= QFont::Bold, bold);

@@ -33,7 +33,7 @@ QStringList textsShownIn(const QWidget &control) {
     return {};
 }
 
-// The faces the package installs: Arabic letters in the stand-in for Arial (KacstOffice) or,
+// The faces the package installs: Arabic letters in the stand-in for Arial (Scheherazade) or,
 // at the small default size, for MS Sans Serif (Noto Sans Arabic UI); digits and Latin letters
 // in Liberation Sans, whatever else the machine has.
 QString expectedFace(const QWidget &control, QChar c) {
@@ -41,7 +41,7 @@ QString expectedFace(const QWidget &control, QChar c) {
         return QStringLiteral("Liberation Sans");
     const bool defaultFont = qobject_cast<const QPushButton *>(&control) ||
                              control.objectName() == u"Label10"; // the greeting
-    return defaultFont ? QStringLiteral("Noto Sans Arabic UI") : QStringLiteral("KacstOffice");
+    return defaultFont ? QStringLiteral("Noto Sans Arabic UI") : QStringLiteral("Scheherazade");
 }
 
 // The test runs at 96 logical DPI (15 twips a pixel) and again at 144 (10 twips a pixel); the

@@ -65,11 +65,12 @@ inline void clickButton(QWidget *window, const char *name) {
 inline constexpr int InkAlpha = 128;
 
 // The device pixels in which `text` puts ink when the label draws it at `ratio` device pixels
-// per pixel, counted from the top left corner of the label's window. It is drawn without
-// clipping, on a canvas with a margin of the label's size all round, so that ink outside the
-// label counts too.
+// per pixel, counted from the top left corner of the label's window. It is drawn where the label
+// draws it, inside its margins, but without clipping, on a canvas with a margin of the label's
+// size all round, so that ink outside the label counts too.
 inline QRect inkOf(const QLabel &label, const QString &text, qreal ratio = 1) {
     const QRect box = label.geometry();
+    const QRect textBox = label.contentsRect().translated(box.topLeft());
     const QPoint origin(qFloor((box.x() - box.width()) * ratio),
                         qFloor((box.y() - box.height()) * ratio));
     QImage canvas((QSizeF(box.size() * 3) * ratio).toSize() + QSize(2, 2),
@@ -83,7 +84,7 @@ inline QRect inkOf(const QLabel &label, const QString &text, qreal ratio = 1) {
         painter.setLayoutDirection(label.layoutDirection());
         const Qt::Alignment alignment =
             QStyle::visualAlignment(label.layoutDirection(), label.alignment());
-        painter.drawText(box, int(alignment) | Qt::TextDontClip, text);
+        painter.drawText(textBox, int(alignment) | Qt::TextDontClip, text);
     }
     int left = canvas.width(), top = canvas.height(), right = -1, bottom = -1;
     for (int y = 0; y < canvas.height(); ++y) {

@@ -209,16 +209,17 @@ void WindowSetTest::windowsAreCentredWhenFirstShown() {
         const Form *window = program.visible();
         QVERIFY(window);
         if (titleBars) {
-            QTRY_VERIFY2(frameMargins(*window).top() > frameMargins(*window).bottom(),
-                         "no title bar: is a window manager running?");
+            const bool titled = QTest::qWaitFor(
+                [&] { return frameMargins(*window).top() > frameMargins(*window).bottom(); }, wait);
+            QVERIFY2(titled, "no title bar: is a window manager running?");
         }
-        QTRY_VERIFY2_WITH_TIMEOUT(
-            offCentre(*window).manhattanLength() == 0,
-            qPrintable(QStringLiteral("%1: frame %2, off the screen's centre by %3,%4")
-                           .arg(window->objectName(), describe(frameGeometry(*window)))
-                           .arg(offCentre(*window).x())
-                           .arg(offCentre(*window).y())),
-            wait);
+        const bool centred =
+            QTest::qWaitFor([&] { return offCentre(*window).manhattanLength() == 0; }, wait);
+        QVERIFY2(centred,
+                 qPrintable(QStringLiteral("%1: frame %2, off the screen's centre by %3,%4")
+                                .arg(window->objectName(), describe(frameGeometry(*window)))
+                                .arg(offCentre(*window).x())
+                                .arg(offCentre(*window).y())));
     };
     // Every kind of window: start, card, range, result (a tool window) and farewell.
     checkCentred();
