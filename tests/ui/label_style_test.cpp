@@ -53,19 +53,6 @@ QPalette distinctPalette() {
     return palette;
 }
 
-// The control of that name in window "Form<form>"; "Cell*" stands for every cell of a card.
-QList<QWidget *> controlsOf(WindowSet &windows, int form, const QString &name) {
-    const Form *window = everyForm(windows).at(form - 1);
-    if (!name.endsWith(u'*'))
-        return {window->findChild<QWidget *>(name)};
-    QList<QWidget *> controls;
-    for (QWidget *control : window->findChildren<QWidget *>()) {
-        if (control->objectName().startsWith(name.chopped(1)))
-            controls << control;
-    }
-    return controls;
-}
-
 // How many pixels of the control, drawn on its window, are `colour` but for a rounding of
 // antialiasing: the strokes of small text cover few pixels whole. The palette's roles lie much
 // further apart than that.

@@ -41,17 +41,6 @@ qreal ratio() {
     return qApp->devicePixelRatio();
 }
 
-// The labels of that name in window "Form<form>"; "Cell*" stands for every cell of a card.
-QList<QLabel *> labelsOf(WindowSet &windows, int form, const QString &name) {
-    QList<QLabel *> labels;
-    for (QLabel *label : formOf(windows, form)->findChildren<QLabel *>()) {
-        if (name.endsWith(u'*') ? label->objectName().startsWith(name.chopped(1))
-                                : label->objectName() == name)
-            labels << label;
-    }
-    return labels;
-}
-
 // Where `text` in `font` puts ink, in device pixels, when its line starts at x = 0 (the left
 // end of the line, whichever way it reads); and the line's length in pixels, blanks included.
 // An Arabic text reads from the right, so a blank at its end stands at the line's left end.
@@ -256,9 +245,11 @@ void LayoutTest::textsStandAsAligned() {
     QFETCH(QString, label);
     QFETCH(bool, centred);
     WindowSet set;
-    const QList<QLabel *> labels = labelsOf(set, form, label);
+    const QList<QWidget *> labels = controlsOf(set, form, label);
     QVERIFY(!labels.isEmpty());
-    for (QLabel *each : labels) {
+    for (QWidget *control : labels) {
+        auto *each = qobject_cast<QLabel *>(control);
+        QVERIFY(each);
         const QRectF box = each->geometry();
         for (const QString &text : textsShownIn(*each)) {
             const QRect drawn = drawnInk(*each, text, ratio());

@@ -33,6 +33,19 @@ inline QList<Form *> everyForm(WindowSet &windows) {
     return forms;
 }
 
+// The control of that name in window "Form<form>"; "Cell*" stands for every cell of a card.
+inline QList<QWidget *> controlsOf(WindowSet &windows, int form, const QString &name) {
+    const Form *window = everyForm(windows).at(form - 1);
+    if (!name.endsWith(u'*'))
+        return {window->findChild<QWidget *>(name)};
+    QList<QWidget *> controls;
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        if (control->objectName().startsWith(name.chopped(1)))
+            controls << control;
+    }
+    return controls;
+}
+
 // The windows that are shown right now, Form1..Form10 in order.
 inline QList<Form *> visibleForms(const WindowSet &windows) {
     QList<Form *> shown;
