@@ -150,6 +150,27 @@ window_box() {
         tr 'x+' '  '
     echo
 }
+# Qt draws the title bar itself on Wayland, its boxes drawn in dark lines on a light bar: the
+# close box is the right-most of them. Prints the centre of its ink, found inside the bar's right
+# end (80 by 30 pixels, 5 in from the window's edges, clear of its rounded corner); fails when
+# there is no ink there.
+close_box() { # width left top
+    local strip_left=$(($2 + $1 - 85)) strip_top=$(($3 + 5))
+    import -window root -crop "80x30+$strip_left+$strip_top" +repage "$work/bar.png"
+    convert "$work/bar.png" -colorspace Gray -threshold 50% txt:- | awk -v left="$strip_left" \
+        -v top="$strip_top" -F'[,: ]+' '
+        /^#/ { next }
+        /gray\(0\)|black/ { ink[$1] = ink[$1] " " $2; dark[$1] = 1 }
+        END {
+            for (x = 79; x >= 0 && !(x in dark); x--) {}
+            if (x < 0) exit 1
+            for (right = x; x >= 0 && (x in dark); x--) {
+                n = split(ink[x], rows, " ")
+                for (i = 1; i <= n; i++) { sumy += rows[i]; count++ }
+            }
+            printf "%d %d\n", left + (x + 1 + right) / 2, top + sumy / count
+        }'
+}
 shot() { import -window root -crop 1024x768+0+0 +repage "$shots/$1.png"; }
 
 # Keys go to the compositor's X window; the pointer stays off its output until it clicks.
@@ -184,8 +205,9 @@ await_window " "
 shot wayland-farewell
 read -r width height left top < <(window_box)
 [ "$width" -gt 100 ] && [ "$height" -gt 100 ] || fail "no farewell window on the screen"
-# Qt draws the title bar itself on Wayland: 30 pixels high, the close box at its right end.
-xdotool mousemove $((left + width - 17)) $((top + 15)) click 1
+read -r close_x close_y < <(close_box "$width" "$left" "$top") ||
+    fail "no close box in the farewell window's title bar"
+xdotool mousemove "$close_x" "$close_y" click 1
 ended() { ! kill -0 "$game_pid" 2>/dev/null; }
 await "the end of the program after the farewell window's close box" ended
 status=0

@@ -147,46 +147,59 @@ class Listener:
         self.late_descriptions.clear()
 
 
-def pump_until(condition, what):
+def pump_until(condition, what, heard=lambda: ""):
+    """Takes in events until condition() holds; fails after TIMEOUT seconds, saying what was
+    awaited and what had arrived by then."""
     context = GLib.MainContext.default()
     deadline = time.monotonic() + TIMEOUT
     while not condition():
         if time.monotonic() > deadline:
-            fail(f"timed out waiting for {what}")
+            fail(f"timed out waiting for {what}{heard()}")
         context.iteration(False) or time.sleep(0.01)
 
 
-def settle(seconds=0.3):
-    """Takes in the events that are still on their way."""
-    context = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        context.iteration(False) or time.sleep(0.01)
+def focus_in(listener, window):
+    return [spoken for control, spoken in listener.focuses if control.parent == window]
 
 
 def check_arrival(listener, expected, where):
-    """The window that appeared last is heard as expected, the moment it becomes active."""
-    pump_until(lambda: listener.activations, f"{where}: a window to become active")
-    if expected.focus:
-        pump_until(lambda: listener.focuses, f"{where}: a control to take the focus")
-    settle()
+    """The window that appeared last is heard as expected, the moment it becomes active.
+
+    Waits for the expected window's activation and, where it has one, the focus of its button.
+    Every event since the last step counts: a second window's activation, a focus event where
+    none is expected, or a description changed after activation fails here or, if it arrives
+    later, at the next step (quiet) or the next arrival."""
+    def window():
+        return next((w for w, heard in listener.activations if heard == expected.window), None)
+
+    def arrived():
+        shown = window()
+        return shown is not None and (
+            not expected.focus or focus_in(listener, shown)[-1:] == [expected.focus])
+
+    pump_until(arrived, f"{where}: {expected}",
+               lambda: f"; heard {[spoken for _, spoken in listener.activations]}, "
+                       f"focus {[spoken for _, spoken in listener.focuses]}")
     if len(listener.activations) != 1:
         fail(f"{where}: {len(listener.activations)} windows became active: "
              f"{[spoken for _, spoken in listener.activations]}")
-    window, heard = listener.activations[0]
-    if heard != expected.window:
-        fail(f"{where}: on activation a reader hears\n  {heard}\nexpected\n  {expected.window}")
-    if expected.focus:
-        focus = [spoken for control, spoken in listener.focuses
-                 if control.parent == window]
-        if focus[-1:] != [expected.focus]:
-            fail(f"{where}: on focus a reader hears {focus}, expected {expected.focus}")
-    elif listener.focuses:
+    if not expected.focus and listener.focuses:
         fail(f"{where}: unexpected focus events {[s for _, s in listener.focuses]}")
+    shown = window()
+    quiet(listener, where)
+    return shown
+
+
+def quiet(listener, where):
+    """Nothing was heard since the last check but what it expected: no window became active
+    again and no description changed once its window was active. Then starts afresh."""
+    if len(listener.activations) > 1:
+        fail(f"{where}: another window became active afterwards: "
+             f"{[spoken for _, spoken in listener.activations[1:]]}")
     if listener.late_descriptions:
         fail(f"{where}: the description changed after the window became active: "
              f"{listener.late_descriptions}")
-    return window
+    listener.clear()
 
 
 def press(window, name):
@@ -203,6 +216,20 @@ def press(window, name):
     fail(f"no shown button {name!r} in window {window.name!r}")
 
 
+def await_window_manager():
+    """Waits until the window manager has announced itself on the screen, so that it frames and
+    activates the first window."""
+    def announced():
+        check = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                               capture_output=True, text=True)
+        return "window id" in check.stdout
+    deadline = time.monotonic() + TIMEOUT
+    while not announced():
+        if time.monotonic() > deadline:
+            fail("timed out waiting for the window manager (openbox) to start")
+        time.sleep(0.05)
+
+
 def set_screen_reader_enabled():
     """Tells the desktop a screen reader runs, as Orca does; toolkits then switch on."""
     subprocess.run(
@@ -214,11 +241,11 @@ def set_screen_reader_enabled():
 
 def play(listener, window, answers, expected_result, where):
     """One game from the start window; returns the result window."""
-    listener.clear()
+    quiet(listener, f"{where}, start")
     press(window, START_BUTTON)
     for index, answer in enumerate(answers, start=1):
         window = check_arrival(listener, page(index), f"{where}, page {index}")
-        listener.clear()
+        quiet(listener, f"{where}, page {index}")
         press(window, YES if answer == "Y" else NO)
     return check_arrival(listener, expected_result, f"{where}, result")
 
@@ -230,22 +257,22 @@ def main():
     try:
         set_screen_reader_enabled()
         listener = Listener()
-        settle(1.0)  # the window manager takes over the screen
+        await_window_manager()
         environment = dict(os.environ, QT_QPA_PLATFORM="xcb")
         zorvanel = subprocess.Popen([program], env=environment)
         window = check_arrival(listener, start_window(), "program start")
 
         window = play(listener, window, "YNYYNYN", result(HEADING, "45"), "game for 45")
-        listener.clear()
+        quiet(listener, "game for 45, result")
         press(window, AGAIN)
         window = check_arrival(listener, start_window(), "second start")
         window = play(listener, window, "YYYYYYY", result(CHECK_YOURSELF), "contradictory game")
-        listener.clear()
+        quiet(listener, "contradictory game, result")
         press(window, AGAIN)
         window = check_arrival(listener, start_window(), "third start")
         window = play(listener, window, "YNYYYNY", result(HEADING, "90"), "game for 90")
 
-        listener.clear()
+        quiet(listener, "game for 90, result")
         press(window, EXIT)
         check_arrival(listener, FAREWELL, "farewell")
         subprocess.run(["xdotool", "key", "--clearmodifiers", "alt+F4"], check=True)

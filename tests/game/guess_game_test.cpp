@@ -117,29 +117,69 @@ TEST(ConversionTest, RoundTripsEveryTotal) {
 
 namespace {
 
-// A call the engine must refuse, made in a given state: the answers played since a fresh game,
-// or no game at all (played == nullptr).
-struct RejectCase {
+// Text or an index that the deck or the conversions refuse; the message names the bad value.
+struct BadValueCase {
+    const char *name;
+    std::function<void()> call;
+    std::string named;
+};
+
+void PrintTo(const BadValueCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class BadValueTest : public testing::TestWithParam<BadValueCase> {};
+
+// A call the engine must refuse in the state that the answers played since a fresh game leave
+// (no game at all when played is nullptr); the game is left as it was.
+struct RefusedCallCase {
     const char *name;
     const char *played;
     std::function<void(GuessGame &)> call;
     std::string named; // what the error message must mention
 };
 
-void PrintTo(const RejectCase &c, std::ostream *os) {
+void PrintTo(const RefusedCallCase &c, std::ostream *os) {
     *os << c.name;
 }
 
-class RejectTest : public testing::TestWithParam<RejectCase> {};
+class RefusedCallTest : public testing::TestWithParam<RefusedCallCase> {};
 
-void callToNumber(GuessGame &, const char *text) {
-    (void)toNumber(text);
+void expectErrorNaming(const std::function<void()> &call, const std::string &named) {
+    try {
+        call();
+        ADD_FAILURE() << "no exception";
+    } catch (const std::exception &e) {
+        EXPECT_NE(std::string(e.what()).find(named), std::string::npos) << e.what();
+    }
 }
 
 } // namespace
 
-TEST_P(RejectTest, ThrowsNamingTheBadValueAndChangesNothing) {
-    const RejectCase &c = GetParam();
+TEST_P(BadValueTest, ThrowsNamingTheBadValue) {
+    expectErrorNaming(GetParam().call, GetParam().named);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadInput, BadValueTest,
+    testing::Values(BadValueCase{"page0", [] { (void)PageDeck::page(0); }, "0"},
+                    BadValueCase{"page8", [] { (void)PageDeck::page(8); }, "8"},
+                    BadValueCase{"pageMinus3", [] { (void)PageDeck::page(-3); }, "-3"},
+                    BadValueCase{"numberEmpty", [] { (void)toNumber(""); }, "\"\""},
+                    BadValueCase{"numberBlank", [] { (void)toNumber(" "); }, "\" \""},
+                    BadValueCase{"numberLeadingBlank", [] { (void)toNumber(" 13"); }, "\" 13\""},
+                    BadValueCase{"numberTrailingBlank", [] { (void)toNumber("13 "); }, "\"13 \""},
+                    BadValueCase{"numberPlus", [] { (void)toNumber("+1"); }, "\"+1\""},
+                    BadValueCase{"numberMinus", [] { (void)toNumber("-1"); }, "\"-1\""},
+                    BadValueCase{"numberLetters", [] { (void)toNumber("1a"); }, "\"1a\""},
+                    BadValueCase{"numberDecimalPoint", [] { (void)toNumber("1.0"); }, "\"1.0\""},
+                    BadValueCase{"numberArabicDigits", [] { (void)toNumber("٩٠"); }, "\"٩٠\""},
+                    BadValueCase{"numberTooLarge", [] { (void)toNumber("99999999999"); },
+                                 "\"99999999999\""}),
+    [](const auto &row) { return std::string(row.param.name); });
+
+TEST_P(RefusedCallTest, ThrowsAndChangesNothing) {
+    const RefusedCallCase &c = GetParam();
     GuessGame game;
     if (c.played)
         play(game, c.played);
@@ -147,44 +187,20 @@ TEST_P(RejectTest, ThrowsNamingTheBadValueAndChangesNothing) {
     const auto total = game.totalText();
     const auto finished = game.isFinished();
 
-    try {
-        c.call(game);
-        FAIL() << "no exception";
-    } catch (const std::exception &e) {
-        EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
-    }
+    expectErrorNaming([&] { c.call(game); }, c.named);
     EXPECT_EQ(game.currentPage(), page);
     EXPECT_EQ(game.totalText(), total);
     EXPECT_EQ(game.isFinished(), finished);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    BadInput, RejectTest,
-    testing::Values(
-        RejectCase{"page0", nullptr, [](GuessGame &) { (void)PageDeck::page(0); }, "0"},
-        RejectCase{"page8", nullptr, [](GuessGame &) { (void)PageDeck::page(8); }, "8"},
-        RejectCase{"pageMinus3", nullptr, [](GuessGame &) { (void)PageDeck::page(-3); }, "-3"},
-        RejectCase{"numberEmpty", nullptr, [](GuessGame &g) { callToNumber(g, ""); }, "\"\""},
-        RejectCase{"numberBlank", nullptr, [](GuessGame &g) { callToNumber(g, " "); }, "\" \""},
-        RejectCase{"numberLeadingBlank", nullptr, [](GuessGame &g) { callToNumber(g, " 13"); },
-                   "\" 13\""},
-        RejectCase{"numberTrailingBlank", nullptr, [](GuessGame &g) { callToNumber(g, "13 "); },
-                   "\"13 \""},
-        RejectCase{"numberPlus", nullptr, [](GuessGame &g) { callToNumber(g, "+1"); }, "\"+1\""},
-        RejectCase{"numberMinus", nullptr, [](GuessGame &g) { callToNumber(g, "-1"); }, "\"-1\""},
-        RejectCase{"numberLetters", nullptr, [](GuessGame &g) { callToNumber(g, "1a"); }, "\"1a\""},
-        RejectCase{"numberDecimalPoint", nullptr, [](GuessGame &g) { callToNumber(g, "1.0"); },
-                   "\"1.0\""},
-        RejectCase{"numberArabicDigits", nullptr, [](GuessGame &g) { callToNumber(g, "٩٠"); },
-                   "\"٩٠\""},
-        RejectCase{"numberTooLarge", nullptr, [](GuessGame &g) { callToNumber(g, "99999999999"); },
-                   "\"99999999999\""},
-        RejectCase{"answerBeforeAnyGame", nullptr, [](GuessGame &g) { (void)g.answer(true); },
-                   "before any game"},
-        RejectCase{"answerAfterFinish", "YNYNYNY", [](GuessGame &g) { (void)g.answer(false); },
-                   "finished"},
-        RejectCase{"finalTotalBeforeAnyGame", nullptr, [](GuessGame &g) { (void)g.finalTotal(); },
-                   "before any game"},
-        RejectCase{"finalTotalOnPage4", "YNY", [](GuessGame &g) { (void)g.finalTotal(); },
-                   "page 4"}),
+    OutOfTurn, RefusedCallTest,
+    testing::Values(RefusedCallCase{"answerBeforeAnyGame", nullptr,
+                                    [](GuessGame &g) { (void)g.answer(true); }, "before any game"},
+                    RefusedCallCase{"answerAfterFinish", "YNYNYNY",
+                                    [](GuessGame &g) { (void)g.answer(false); }, "finished"},
+                    RefusedCallCase{"finalTotalBeforeAnyGame", nullptr,
+                                    [](GuessGame &g) { (void)g.finalTotal(); }, "before any game"},
+                    RefusedCallCase{"finalTotalOnPage4", "YNY",
+                                    [](GuessGame &g) { (void)g.finalTotal(); }, "page 4"}),
     [](const auto &row) { return std::string(row.param.name); });

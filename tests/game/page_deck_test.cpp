@@ -1,26 +1,53 @@
 #include "page_deck.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
-#include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 using namespace zorvanel;
 
 namespace {
 
-// Characters, not bytes: a lost or doubled blank must show in the count.
-std::size_t utf8Length(const std::string &text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+// What a page shows and weighs, written out as the design gives it.
+struct PageCase {
+    int index;
+    int weight;
+    const char *weightText;
+    const char *windowName;
+    PageKind kind;
+    const char *caption;
+    const char *question;
+    const char *rangeText; // "" on the card pages
+    int rangeFrom;
+    int rangeTo;
+};
+
+constexpr const char *CardQuestion = "هل رقمك موجود ضمن هذه الأرقام ؟";
+constexpr const char *RangeQuestion = "هل رقمك يقع ضمن الأرقام ";
+
+const PageCase Pages[] = {
+    {1, 1, "1", "Form1", PageKind::Card, "صفحه1من 7", CardQuestion, "", 0, 0},
+    {2, 2, "2", "Form2", PageKind::Card, "صفحه 2 من 7", CardQuestion, "", 0, 0},
+    {3, 4, "4", "Form3", PageKind::Card, "صفحه 3 من 7", CardQuestion, "", 0, 0},
+    {4, 8, "8", "Form4", PageKind::Card, "صفحه 4 من 7", CardQuestion, "", 0, 0},
+    {5, 16, "16", "Form5", PageKind::Card, "صفحه 5 من 7", CardQuestion, "", 0, 0},
+    {6, 32, "32", "Form6", PageKind::Range, "صفحه 6 من 7", RangeQuestion, "من  32  إلى  63", 32,
+     63},
+    {7, 64, "64", "Form7", PageKind::Range, "صفحه 7 من 7", RangeQuestion, "من  64  إلى  90", 64,
+     90},
+};
+
+void PrintTo(const PageCase &c, std::ostream *os) {
+    *os << "page " << c.index;
 }
 
+class PageTest : public testing::TestWithParam<PageCase> {};
+
+// A card as the design draws it: one string per row of the grid, numbers apart by blanks.
 struct CardCase {
     int index;
-    std::size_t size;
-    const char *last;
-    int lastColumn;
-    int lastRow;
+    std::vector<const char *> rows;
 };
 
 void PrintTo(const CardCase &c, std::ostream *os) {
@@ -29,85 +56,71 @@ void PrintTo(const CardCase &c, std::ostream *os) {
 
 class CardTest : public testing::TestWithParam<CardCase> {};
 
+const CardCase Cards[] = {
+    {1,
+     {"1 3 5 7 9 11 13 15 17", "19 21 23 25 27 29 31 33 35", "37 39 41 43 45 47 49 51 53",
+      "55 57 59 61 63 65 67 69 71", "73 75 77 79 81 83 85 87 89", "90"}},
+    {2,
+     {"2 3 6 7 10 11 14 15 18", "19 22 23 26 27 30 31 34 35", "38 39 42 43 46 47 50 51 54",
+      "55 58 59 62 63 66 67 70 71", "74 75 78 79 82 83 86 87"}},
+    {3,
+     {"4 5 6 7 12 13 14 15 20", "21 22 23 28 29 30 31 36 37", "38 39 44 45 46 47 52 53 54",
+      "55 60 61 62 63 68 69 70 71", "76 77 78 79 84 85 86 87 90"}},
+    {4,
+     {"8 9 10 11 12 13 14 15 24", "25 26 27 28 29 30 31 40 41", "42 43 44 45 46 47 56 57 58",
+      "59 60 61 62 63 72 73 74 75", "76 77 78 79 88 89 90"}},
+    {5,
+     {"16 17 18 19 20 21 22 23 24", "25 26 27 28 29 30 31 48 49", "50 51 52 53 54 55 56 57 58",
+      "59 60 61 62 63 80 81 82 83", "84 85 86 87 88 89 90"}},
+};
+
 } // namespace
 
-TEST(PageDeckTest, HasSevenPagesWithPowerOfTwoWeights) {
-    ASSERT_EQ(PageDeck::count(), 7);
-    for (int i = 1; i <= PageDeck::count(); ++i) {
-        const Page &p = PageDeck::page(i);
-        EXPECT_EQ(p.index, i);
-        EXPECT_EQ(p.weight, 1 << (i - 1));
-        EXPECT_EQ(p.weightText, std::to_string(p.weight));
-        EXPECT_EQ(p.windowName, "Form" + std::to_string(i));
-        EXPECT_EQ(p.kind, i <= 5 ? PageKind::Card : PageKind::Range);
+TEST(PageDeckTest, HasSevenPages) {
+    EXPECT_EQ(PageDeck::count(), 7);
+}
+
+TEST_P(PageTest, ShowsTheDesignsTextsAndWeight) {
+    const PageCase &c = GetParam();
+    const Page &page = PageDeck::page(c.index);
+    EXPECT_EQ(page.index, c.index);
+    EXPECT_EQ(page.weight, c.weight);
+    EXPECT_EQ(page.weightText, c.weightText);
+    EXPECT_EQ(page.windowName, c.windowName);
+    EXPECT_EQ(page.kind, c.kind);
+    EXPECT_EQ(page.caption, c.caption);
+    EXPECT_EQ(page.question, c.question);
+    EXPECT_EQ(page.rangeText, c.rangeText);
+    if (c.kind == PageKind::Range) {
+        EXPECT_EQ(page.rangeFrom, c.rangeFrom);
+        EXPECT_EQ(page.rangeTo, c.rangeTo);
+        EXPECT_TRUE(page.cells.empty());
     }
 }
 
-TEST(PageDeckTest, ReferencesAreStable) {
-    EXPECT_EQ(&PageDeck::page(3), &PageDeck::page(3));
-}
+INSTANTIATE_TEST_SUITE_P(Pages, PageTest, testing::ValuesIn(Pages),
+                         [](const auto &row) { return "Page" + std::to_string(row.param.index); });
 
-TEST(PageDeckTest, TextsAreExactWithTheirCharacterCounts) {
-    EXPECT_EQ(PageDeck::page(1).caption, "صفحه1من 7");
-    EXPECT_EQ(utf8Length(PageDeck::page(1).caption), 9u);
-    for (int i = 2; i <= 7; ++i) {
-        const std::string expected = "صفحه " + std::to_string(i) + " من 7";
-        EXPECT_EQ(PageDeck::page(i).caption, expected);
-        EXPECT_EQ(utf8Length(PageDeck::page(i).caption), 11u);
-    }
-    for (int i = 1; i <= 5; ++i) {
-        EXPECT_EQ(PageDeck::page(i).question, "هل رقمك موجود ضمن هذه الأرقام ؟");
-        EXPECT_EQ(utf8Length(PageDeck::page(i).question), 31u);
-        EXPECT_TRUE(PageDeck::page(i).rangeText.empty());
-    }
-    for (int i = 6; i <= 7; ++i) {
-        EXPECT_EQ(PageDeck::page(i).question, "هل رقمك يقع ضمن الأرقام ");
-        EXPECT_EQ(utf8Length(PageDeck::page(i).question), 24u);
-        EXPECT_TRUE(PageDeck::page(i).cells.empty());
-    }
-    EXPECT_EQ(PageDeck::page(6).rangeText, "من  32  إلى  63");
-    EXPECT_EQ(PageDeck::page(7).rangeText, "من  64  إلى  90");
-    EXPECT_EQ(utf8Length(PageDeck::page(6).rangeText), 15u);
-    EXPECT_EQ(utf8Length(PageDeck::page(7).rangeText), 15u);
-}
-
-TEST(PageDeckTest, RangePagesStartAtTheirWeight) {
-    EXPECT_EQ(PageDeck::page(6).rangeFrom, 32);
-    EXPECT_EQ(PageDeck::page(6).rangeTo, 63);
-    EXPECT_EQ(PageDeck::page(7).rangeFrom, 64);
-    EXPECT_EQ(PageDeck::page(7).rangeTo, 90);
-    for (int i = 6; i <= 7; ++i)
-        EXPECT_EQ(PageDeck::page(i).weightText, std::to_string(PageDeck::page(i).rangeFrom));
-}
-
-TEST_P(CardTest, CellsFillRowsOfNineInAscendingOrder) {
+// Every number at its column and row, and nothing else on the card.
+TEST_P(CardTest, HoldsTheDesignsGrid) {
     const CardCase &c = GetParam();
     const Page &page = PageDeck::page(c.index);
-    ASSERT_EQ(page.cells.size(), c.size);
-    EXPECT_EQ(page.cells.front().number, page.weightText);
-
-    std::set<int> seen;
-    int previous = 0;
-    for (std::size_t k = 0; k < page.cells.size(); ++k) {
-        const GridCell &cell = page.cells[k];
-        const int n = std::stoi(cell.number);
-        EXPECT_EQ(cell.number, std::to_string(n)) << "cell " << k;
-        EXPECT_GT(n, previous) << "cell " << k;
-        EXPECT_TRUE(n >= 1 && n <= 90) << n;
-        EXPECT_TRUE(seen.insert(n).second) << n;
-        EXPECT_EQ(cell.column, static_cast<int>(k % 9)) << n;
-        EXPECT_EQ(cell.row, static_cast<int>(k / 9)) << n;
-        previous = n;
+    std::vector<GridCell> expected;
+    for (std::size_t row = 0; row < c.rows.size(); ++row) {
+        std::istringstream numbers(c.rows[row]);
+        int column = 0;
+        for (std::string number; numbers >> number; ++column)
+            expected.push_back({number, column, static_cast<int>(row)});
     }
-    EXPECT_EQ(page.cells.back().number, c.last);
-    EXPECT_EQ(page.cells.back().column, c.lastColumn);
-    EXPECT_EQ(page.cells.back().row, c.lastRow);
+    ASSERT_EQ(page.cells.size(), expected.size());
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+        EXPECT_EQ(page.cells[k].number, expected[k].number) << "cell " << k;
+        EXPECT_EQ(page.cells[k].column, expected[k].column) << expected[k].number;
+        EXPECT_EQ(page.cells[k].row, expected[k].row) << expected[k].number;
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cards, CardTest,
-                         testing::Values(CardCase{1, 46, "90", 0, 5}, CardCase{2, 44, "87", 7, 4},
-                                         CardCase{3, 45, "90", 8, 4}, CardCase{4, 43, "90", 6, 4},
-                                         CardCase{5, 43, "90", 6, 4}),
+INSTANTIATE_TEST_SUITE_P(Cards, CardTest, testing::ValuesIn(Cards),
                          [](const auto &row) { return "Page" + std::to_string(row.param.index); });
 
 TEST(PageDeckTest, RejectsIndicesOutsideTheDeck) {

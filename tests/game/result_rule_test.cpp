@@ -1,8 +1,7 @@
-#include "guess_game.h"
 #include "result_rule.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -11,36 +10,15 @@ using namespace zorvanel;
 // The rule over every total a game can end with.
 TEST(ResultRuleTest, WholeDomain) {
     for (int total = 0; total <= 127; ++total) {
-        const ResultDisplay display = ResultRule::apply(toText(total));
+        const std::string text = std::to_string(total);
+        const ResultDisplay display = ResultRule::apply(text);
         if (total <= 92)
-            EXPECT_EQ(display, (ResultDisplay{toText(total), true})) << total;
+            EXPECT_EQ(display, (ResultDisplay{text, true})) << total;
         else if (total == 93)
             EXPECT_EQ(display, (ResultDisplay{"90", true}));
         else
             EXPECT_EQ(display, (ResultDisplay{"راجع نفسك", false})) << total;
     }
-}
-
-namespace {
-
-// The characters (Unicode code points) of UTF-8 text: every byte but the continuation bytes
-// starts one.
-std::size_t characterCount(std::string_view utf8) {
-    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char byte) {
-        return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U;
-    }));
-}
-
-} // namespace
-
-TEST(ResultRuleTest, MessageIsTwoWordsOfNineCharacters) {
-    EXPECT_EQ(CheckYourselfMessage, "راجع نفسك");
-    EXPECT_EQ(characterCount(CheckYourselfMessage), 9U);
-    const std::size_t blank = CheckYourselfMessage.find(' ');
-    ASSERT_NE(blank, std::string_view::npos);
-    EXPECT_EQ(CheckYourselfMessage.find(' ', blank + 1), std::string_view::npos);
-    EXPECT_EQ(characterCount(CheckYourselfMessage.substr(0, blank)), 4U);
-    EXPECT_EQ(characterCount(CheckYourselfMessage.substr(blank + 1)), 4U);
 }
 
 // The rule remembers nothing: totals that end games one after another, numbers and reproaches

@@ -1,6 +1,6 @@
 // The windows on a high-density screen (run with QT_SCALE_FACTOR=2): the same
-// layout as at scale 1 in device-independent pixels, drawn with as many more device pixels, every
-// text inside its box as it is really drawn, and a sharp icon.
+// layout as at scale 1 in device-independent pixels, drawn with as many more device pixels, and a
+// sharp icon. Where the texts stand on such a screen is layout_test's, run there too.
 #include "ui_test_support.h"
 
 #include <QProcess>
@@ -44,26 +44,6 @@ QString layoutReportAtScaleOne() {
     return QString::fromUtf8(child.readAllStandardOutput());
 }
 
-// The texts a label shows: its own, or for the result every number and the reproach.
-QStringList textsShownIn(const QLabel &label) {
-    if (label.window()->objectName() != u"Form9" || label.objectName() != u"Label1")
-        return {label.text()};
-    QStringList texts{QStringLiteral("راجع نفسك")};
-    for (int n = 0; n <= 90; ++n)
-        texts << QString::number(n);
-    return texts;
-}
-
-QString describe(const QRect &r) {
-    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
-// The device pixels a label's box covers, wholly or in part.
-QRect devicePixelsOf(const QLabel &label, qreal ratio) {
-    const QRectF box = label.geometry();
-    return QRectF(box.topLeft() * ratio, box.size() * ratio).toAlignedRect();
-}
-
 } // namespace
 
 class HighDpiTest : public QObject {
@@ -72,7 +52,6 @@ private Q_SLOTS:
     void initTestCase();
     void layoutIsTheSameAsAtScaleOne();
     void windowsAreDrawnWithDevicePixels();
-    void everyTextStaysInsideItsBox();
     void iconIsDrawnAtTheScreenResolution();
 };
 
@@ -105,27 +84,6 @@ void HighDpiTest::windowsAreDrawnWithDevicePixels() {
         QCOMPARE(picture.deviceIndependentSize().toSize(), form->size());
         QCOMPARE(picture.size(), (QSizeF(form->size()) * ratio).toSize());
         form->hide();
-    }
-}
-
-// Each label's texts, drawn in its font at the screen's density, put all their ink inside the
-// label: nothing cut at the sides or at the bottom.
-void HighDpiTest::everyTextStaysInsideItsBox() {
-    const qreal ratio = qApp->devicePixelRatio();
-    WindowSet windows;
-    for (const Form *form : everyForm(windows)) {
-        for (const QLabel *label : form->findChildren<QLabel *>()) {
-            for (const QString &text : textsShownIn(*label)) {
-                if (text.isEmpty())
-                    continue;
-                const QRect ink = inkOf(*label, text, ratio);
-                const QRect allowed = devicePixelsOf(*label, ratio);
-                QVERIFY2(!ink.isEmpty() && allowed.contains(ink),
-                         qPrintable(QStringLiteral("%1/%2 \"%3\": ink %4 device pixels, box %5")
-                                        .arg(form->objectName(), label->objectName(), text)
-                                        .arg(describe(ink), describe(allowed))));
-            }
-        }
     }
 }
 

@@ -53,19 +53,6 @@ QPalette distinctPalette() {
     return palette;
 }
 
-// The control of that name in window "Form<form>"; "Cell*" stands for every cell of a card.
-QList<QWidget *> controlsOf(WindowSet &windows, int form, const QString &name) {
-    const Form *window = everyForm(windows).at(form - 1);
-    if (!name.endsWith(u'*'))
-        return {window->findChild<QWidget *>(name)};
-    QList<QWidget *> controls;
-    for (QWidget *control : window->findChildren<QWidget *>()) {
-        if (control->objectName().startsWith(name.chopped(1)))
-            controls << control;
-    }
-    return controls;
-}
-
 // How many pixels of the control, drawn on its window, are `colour` but for a rounding of
 // antialiasing: the strokes of small text cover few pixels whole. The palette's roles lie much
 // further apart than that.
@@ -86,11 +73,11 @@ int pixelsOf(QWidget *control, const QColor &colour) {
 }
 
 // How many pixels are at least half covered by ink in a transparent picture.
-int inkOf(const QImage &picture) {
+int inkedPixels(const QImage &picture) {
     int count = 0;
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x)
-            count += qAlpha(picture.pixel(x, y)) >= 128 ? 1 : 0;
+            count += qAlpha(picture.pixel(x, y)) >= InkAlpha ? 1 : 0;
     }
     return count;
 }
@@ -98,28 +85,58 @@ int inkOf(const QImage &picture) {
 // The ink of `text` drawn in `font` on its own.
 int inkOf(const QFont &font, const QString &text) {
     const QFontMetrics metrics(font);
-    QImage canvas(metrics.boundingRect(text).size() + QSize(8, 8), QImage::Format_ARGB32);
-    canvas.fill(Qt::transparent);
+    QImage canvas = canvasOf(metrics.boundingRect(text).size() + QSize(8, 8));
     QPainter painter(&canvas);
     painter.setFont(font);
     painter.drawText(QPoint(4, 4 + metrics.ascent()), text);
     painter.end();
-    return inkOf(canvas);
+    return inkedPixels(canvas);
 }
 
 // The ink of the label as it draws itself, without its background.
 int inkOf(QLabel &label) {
-    QImage canvas(label.size(), QImage::Format_ARGB32);
-    canvas.fill(Qt::transparent);
+    QImage canvas = canvasOf(label.size());
     label.render(&canvas, QPoint(), QRegion(), QWidget::DrawChildren);
-    return inkOf(canvas);
+    return inkedPixels(canvas);
 }
 
-// The texts a label shows: its own, or for the result a number and the reproach.
-QStringList textsShownIn(const QLabel &label) {
-    if (label.window()->objectName() == u"Form9" && label.objectName() == u"Label1")
-        return {QStringLiteral("45"), QStringLiteral("راجع نفسك")};
-    return {label.text()};
+// Each text's font as the design gives it, "Cell*" standing for every cell of a card.
+struct FontRow {
+    int form;
+    const char *control;
+    QString face;
+    double points;
+    bool bold;
+};
+
+QList<FontRow> fontRows() {
+    QList<FontRow> rows{{8, "Label1", ArialStandIn, 14.25, true},
+                        {8, "Label2", ArialStandIn, 14.25, true},
+                        {8, "Command1", SansSerifStandIn, 8.25, false}};
+    for (int page = 1; page <= 5; ++page) {
+        rows.append({page, "Label7", ArialStandIn, 12, true});
+        rows.append({page, "Cell*", ArialStandIn, 14.25, true});
+    }
+    for (int page = 6; page <= 7; ++page) {
+        rows.append({page, "Label1", ArialStandIn, 14.25, true});
+        rows.append({page, "Label2", ArialStandIn, 14.25, true});
+    }
+    for (int page = 1; page <= 7; ++page) {
+        rows.append({page, "Command1", SansSerifStandIn, 8.25, false});
+        rows.append({page, "Command2", SansSerifStandIn, 8.25, false});
+    }
+    rows.append({9, "Label2", ArialStandIn, 14.25, true});
+    rows.append({9, "Label1", ArialStandIn, 48, true});
+    for (const char *command : {"Command1", "Command2", "Command3", "Command4", "Command5"})
+        rows.append({9, command, SansSerifStandIn, 8.25, false});
+    rows.append({10, "Label1", ArialLatin, 21.75, true});
+    rows.append({10, "Label10", SansSerifStandIn, 8.25, false});
+    return rows;
+}
+
+void addFontRow(const FontRow &row) {
+    QTest::addRow("Form%d %s", row.form, row.control)
+        << row.form << QString::fromLatin1(row.control) << row.face << row.points << row.bold;
 }
 
 } // namespace
@@ -197,32 +214,8 @@ void LabelStyleTest::fonts_data() {
     QTest::addColumn<QString>("face");
     QTest::addColumn<double>("points");
     QTest::addColumn<bool>("bold");
-    const auto row = [](int form, const char *control, const QString &face, double points,
-                        bool bold) {
-        QTest::addRow("Form%d %s", form, control)
-            << form << QString::fromLatin1(control) << face << points << bold;
-    };
-    row(8, "Label1", ArialStandIn, 14.25, true);
-    row(8, "Label2", ArialStandIn, 14.25, true);
-    row(8, "Command1", SansSerifStandIn, 8.25, false);
-    for (int page = 1; page <= 5; ++page)
-        row(page, "Label7", ArialStandIn, 12, true);
-    for (int page = 1; page <= 5; ++page)
-        row(page, "Cell*", ArialStandIn, 14.25, true);
-    row(6, "Label1", ArialStandIn, 14.25, true);
-    row(6, "Label2", ArialStandIn, 14.25, true);
-    row(7, "Label1", ArialStandIn, 14.25, true);
-    row(7, "Label2", ArialStandIn, 14.25, true);
-    for (int page = 1; page <= 7; ++page) {
-        row(page, "Command1", SansSerifStandIn, 8.25, false);
-        row(page, "Command2", SansSerifStandIn, 8.25, false);
-    }
-    row(9, "Label2", ArialStandIn, 14.25, true);
-    row(9, "Label1", ArialStandIn, 48, true);
-    for (const char *command : {"Command1", "Command2", "Command3", "Command4", "Command5"})
-        row(9, command, SansSerifStandIn, 8.25, false);
-    row(10, "Label1", ArialLatin, 21.75, true);
-    row(10, "Label10", SansSerifStandIn, 8.25, false);
+    for (const FontRow &row : fontRows())
+        addFontRow(row);
 }
 
 // The font as it is drawn: the faces really found for an Arabic letter and for a digit and a
@@ -253,31 +246,40 @@ void LabelStyleTest::fonts() {
 }
 
 void LabelStyleTest::boldTextsLookBold_data() {
-    fonts_data();
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QString>("control");
+    for (const FontRow &row : fontRows()) {
+        if (row.bold)
+            QTest::addRow("Form%d %s", row.form, row.control)
+                << row.form << QString::fromLatin1(row.control);
+    }
 }
 
-// A bold text must look bold: the label draws it with clearly more ink than the same text in the
-// regular weight of its face. A face without a bold of its own may draw it regular all the same.
+// A bold text must look bold: each label draws each of its texts with clearly more ink than the
+// same text in the regular weight of its face, also where the face has no bold of its own and is
+// emboldened (the 48-point reproach among them).
 void LabelStyleTest::boldTextsLookBold() {
     QFETCH(int, form);
     QFETCH(QString, control);
-    QFETCH(bool, bold);
-    if (!bold)
-        return;
     WindowSet windows;
-    auto *label = qobject_cast<QLabel *>(controlsOf(windows, form, control).value(0));
-    QVERIFY(label);
-    QFont regular = label->font();
-    regular.setBold(false);
-    for (const QString &text : textsShownIn(*label)) {
-        label->setText(text);
-        const int ink = inkOf(*label);
-        const int regularInk = inkOf(regular, text);
-        QVERIFY2(ink > regularInk * 1.15,
-                 qPrintable(QStringLiteral("\"%1\": %2 pixels of ink, %3 in the regular weight")
-                                .arg(text)
-                                .arg(ink)
-                                .arg(regularInk)));
+    const QList<QWidget *> labels = controlsOf(windows, form, control);
+    QVERIFY(!labels.isEmpty());
+    for (QWidget *each : labels) {
+        auto *label = qobject_cast<QLabel *>(each);
+        QVERIFY(label);
+        QFont regular = label->font();
+        regular.setBold(false);
+        for (const QString &text : textsShownIn(*label)) {
+            label->setText(text);
+            const int ink = inkOf(*label);
+            const int regularInk = inkOf(regular, text);
+            QVERIFY2(ink > regularInk * 1.15,
+                     qPrintable(QStringLiteral("%1 \"%2\": %3 pixels of ink, %4 in the regular "
+                                               "weight")
+                                    .arg(label->objectName(), text)
+                                    .arg(ink)
+                                    .arg(regularInk)));
+        }
     }
 }
 

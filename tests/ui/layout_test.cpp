@@ -18,21 +18,6 @@ Form *formOf(WindowSet &windows, int number) {
     return everyForm(windows).at(number - 1);
 }
 
-// The texts a control shows: its own, or for the result every number and the reproach.
-QStringList textsShownIn(const QWidget &control) {
-    if (control.window()->objectName() == u"Form9" && control.objectName() == u"Label1") {
-        QStringList texts{QStringLiteral("راجع نفسك")};
-        for (int n = 0; n <= 92; ++n)
-            texts << QString::number(n);
-        return texts;
-    }
-    if (const auto *label = qobject_cast<const QLabel *>(&control))
-        return {label->text()};
-    if (const auto *button = qobject_cast<const QPushButton *>(&control))
-        return {button->text()};
-    return {};
-}
-
 // The faces the package installs: Arabic letters in the stand-in for Arial (Scheherazade) or,
 // at the small default size, for MS Sans Serif (Noto Sans Arabic UI); digits and Latin letters
 // in Liberation Sans, whatever else the machine has.
@@ -44,10 +29,40 @@ QString expectedFace(const QWidget &control, QChar c) {
     return defaultFont ? QStringLiteral("Noto Sans Arabic UI") : QStringLiteral("Scheherazade");
 }
 
-// The test runs at 96 logical DPI (15 twips a pixel) and again at 144 (10 twips a pixel); the
-// pixels below are the design's twips divided by hand, halves rounded away from zero.
+// The test runs at 96 logical DPI (15 twips a pixel), again at 144 (10 twips a pixel) and again
+// at 96 on a screen of twice the density; the pixels below are the design's twips divided by
+// hand, halves rounded away from zero.
 int screenDpi() {
     return qRound(QGuiApplication::primaryScreen()->logicalDotsPerInch());
+}
+
+// Device pixels per pixel: 2 on the dense screen.
+qreal ratio() {
+    return qApp->devicePixelRatio();
+}
+
+// Where `text` in `font` puts ink, in device pixels, when its line starts at x = 0 (the left
+// end of the line, whichever way it reads); and the line's length in pixels, blanks included.
+// An Arabic text reads from the right, so a blank at its end stands at the line's left end.
+struct LineInk {
+    QRect ink;
+    qreal advance;
+};
+
+LineInk lineInk(const QFont &font, const QString &text) {
+    const QFontMetricsF metrics(font);
+    const qreal advance = metrics.horizontalAdvance(text);
+    const QSizeF margin(metrics.height(), metrics.height());
+    QImage canvas = canvasOf(QSizeF(advance, metrics.height()) + margin * 2, ratio());
+    {
+        QPainter painter(&canvas);
+        painter.setFont(font);
+        painter.setLayoutDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+        painter.drawText(QRectF(QPointF(margin.width(), margin.height()), QSizeF(advance * 2, 0)),
+                         Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop | Qt::TextDontClip, text);
+    }
+    const QPoint origin = (QPointF(margin.width(), margin.height()) * ratio()).toPoint();
+    return {inkIn(canvas).translated(-origin), advance};
 }
 
 } // namespace
@@ -60,17 +75,22 @@ private Q_SLOTS:
     void windows();
     void controls_data();
     void controls();
-    void everyFixedLabelFitsItsText();
+    void everyTextStaysInsideItsBox();
+    void textsStandAsAligned_data();
+    void textsStandAsAligned();
     void everyLetterComesFromTheNamedFaces();
-    void boldTextsAreDrawnBold();
     void farewellTitleFitsBeforeThePicture();
-    void iconIs32PixelsWithTransparency();
+    void startButtonShowsTheIconAtItsOwnSize();
 };
 
 void LayoutTest::initTestCase() {
     initProgram();
     QVERIFY2(screenDpi() == 96 || screenDpi() == 144,
              qPrintable(QStringLiteral("no pixels written for %1 DPI").arg(screenDpi())));
+    QVERIFY2(ratio() == 1 || (ratio() == 2 && screenDpi() == 96),
+             qPrintable(QStringLiteral("no pixels written for %1 device pixels a pixel at %2 DPI")
+                            .arg(ratio())
+                            .arg(screenDpi())));
 }
 
 void LayoutTest::windows_data() {
@@ -80,9 +100,10 @@ void LayoutTest::windows_data() {
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("toolWindow");
     // 5820 x 4650 twips
-    for (int page = 1; page <= 4; ++page)
-        QTest::addRow("Form%d", page)
-            << page << QSize(388, 310) << QSize(582, 465) << QString() << false;
+    QTest::newRow("Form1") << 1 << QSize(388, 310) << QSize(582, 465) << "صفحه1من 7" << false;
+    QTest::newRow("Form2") << 2 << QSize(388, 310) << QSize(582, 465) << "صفحه 2 من 7" << false;
+    QTest::newRow("Form3") << 3 << QSize(388, 310) << QSize(582, 465) << "صفحه 3 من 7" << false;
+    QTest::newRow("Form4") << 4 << QSize(388, 310) << QSize(582, 465) << "صفحه 4 من 7" << false;
     // 5805 x 4665
     QTest::newRow("Form5") << 5 << QSize(387, 311) << QSize(581, 467) << "صفحه 5 من 7" << false;
     QTest::newRow("Form6") << 6 << QSize(388, 310) << QSize(582, 465) << "صفحه 6 من 7" << false;
@@ -103,8 +124,7 @@ void LayoutTest::windows() {
     Form *window = formOf(set, form);
     QCOMPARE(window->objectName(), QStringLiteral("Form%1").arg(form));
     QCOMPARE(window->size(), screenDpi() == 96 ? at96 : at144);
-    if (!title.isNull())
-        QCOMPARE(window->windowTitle(), title);
+    QCOMPARE(window->windowTitle(), title);
     QVERIFY(!window->windowIcon().isNull());
     const Qt::WindowFlags flags = window->windowFlags();
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
@@ -173,30 +193,82 @@ void LayoutTest::controls() {
         QCOMPARE(widget->geometry(), expected);
 }
 
-void LayoutTest::everyFixedLabelFitsItsText() {
+// Each label's texts, drawn in its font at the screen's density, put all their ink inside the
+// label: nothing cut at the sides or at the bottom. The farewell window's labels take the size
+// of their texts.
+void LayoutTest::everyTextStaysInsideItsBox() {
     WindowSet set;
-    for (int form = 1; form <= 9; ++form) {
-        for (const QLabel *label : formOf(set, form)->findChildren<QLabel *>()) {
-            QStringList texts{label->text()};
-            if (form == 9 && label->objectName() == u"Label1") {
-                texts = {QStringLiteral("راجع نفسك")};
-                for (int n = 0; n <= 92; ++n)
-                    texts << QString::number(n);
-            }
-            for (const QString &text : texts) {
-                QVERIFY2(textFits(*label, text),
-                         qPrintable(QStringLiteral("Form%1 %2: \"%3\" in %4x%5 px")
-                                        .arg(form)
-                                        .arg(label->objectName(), text)
-                                        .arg(label->width())
-                                        .arg(label->height())));
+    for (Form *form : everyForm(set)) {
+        for (QLabel *label : form->findChildren<QLabel *>()) {
+            for (const QString &text : textsShownIn(*label)) {
+                if (text.isEmpty())
+                    continue;
+                const QRect ink = inkOf(*label, text, ratio());
+                const QRect allowed = devicePixelsOf(*label, ratio());
+                QVERIFY2(!ink.isEmpty() && allowed.contains(ink),
+                         qPrintable(QStringLiteral("%1/%2 \"%3\": ink %4 device pixels, box %5")
+                                        .arg(form->objectName(), label->objectName(), text)
+                                        .arg(describe(ink), describe(allowed))));
             }
         }
     }
-    // The farewell window's labels take the size of their texts.
-    for (const QLabel *label : set.farewellWindow().findChildren<QLabel *>()) {
-        if (!label->text().isEmpty())
-            QVERIFY(textFits(*label, label->text()));
+}
+
+void LayoutTest::textsStandAsAligned_data() {
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("centred"); // else it starts at the label's left edge
+    const auto row = [](int form, const char *label, bool centred) {
+        QTest::addRow("Form%d %s", form, label) << form << QString::fromLatin1(label) << centred;
+    };
+    row(8, "Label1", false);
+    row(8, "Label2", false);
+    for (int page = 1; page <= 5; ++page) {
+        row(page, "Label7", true);
+        row(page, "Cell*", true);
+    }
+    for (int page = 6; page <= 7; ++page) {
+        row(page, "Label1", true);
+        row(page, "Label2", true);
+    }
+    row(9, "Label2", true);
+    row(9, "Label1", true);
+}
+
+// Where the label really draws each of its texts: a centred line has its middle at the middle of
+// the label, a left-aligned one its first ink at the label's left edge (a letter's own margin
+// aside), with the whole line's ink. A centred line within a pixel and a half, as a letter's
+// edge rounds to whole pixels; a left-aligned one within two pixels and never left of the label,
+// as the line moves right by what a letter's stroke overhangs its start.
+void LayoutTest::textsStandAsAligned() {
+    QFETCH(int, form);
+    QFETCH(QString, label);
+    QFETCH(bool, centred);
+    WindowSet set;
+    const QList<QWidget *> labels = controlsOf(set, form, label);
+    QVERIFY(!labels.isEmpty());
+    for (QWidget *control : labels) {
+        auto *each = qobject_cast<QLabel *>(control);
+        QVERIFY(each);
+        const QRectF box = each->geometry();
+        for (const QString &text : textsShownIn(*each)) {
+            const QRect drawn = drawnInk(*each, text, ratio());
+            const LineInk line = lineInk(each->font(), text);
+            // Where the line's own ink would start with the line placed as the design says.
+            const qreal lineStart = centred ? box.center().x() - line.advance / 2 : box.left();
+            const qreal expected =
+                lineStart * ratio() + (centred ? line.ink.left() : std::max(line.ink.left(), 0));
+            const QString what = QStringLiteral("%1 \"%2\": ink %3 device pixels, its left "
+                                                "edge expected at %4, the box %5")
+                                     .arg(each->objectName(), text, describe(drawn))
+                                     .arg(expected)
+                                     .arg(describe(devicePixelsOf(*each, ratio())));
+            QVERIFY2(!drawn.isEmpty(), qPrintable(what));
+            QVERIFY2(drawn.left() >= box.left() * ratio(), qPrintable(what));
+            const qreal slack = centred ? 1.5 : 2;
+            QVERIFY2(qAbs(drawn.left() - expected) <= slack * ratio(), qPrintable(what));
+            QVERIFY2(qAbs(drawn.width() - line.ink.width()) <= 1, qPrintable(what));
+        }
     }
 }
 
@@ -235,49 +307,6 @@ void LayoutTest::everyLetterComesFromTheNamedFaces() {
     }
 }
 
-// How many pixels `text` in `font` covers at least half.
-int inkedPixels(const QFont &font, const QString &text) {
-    const QFontMetrics metrics(font);
-    QImage canvas(metrics.horizontalAdvance(text) * 2, metrics.height() * 2,
-                  QImage::Format_ARGB32_Premultiplied);
-    canvas.fill(Qt::transparent);
-    {
-        QPainter painter(&canvas);
-        painter.setFont(font);
-        painter.drawText(canvas.rect(), Qt::AlignCenter, text);
-    }
-    int count = 0;
-    for (int y = 0; y < canvas.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(canvas.constScanLine(y));
-        count += int(std::count_if(line, line + canvas.width(),
-                                   [](QRgb pixel) { return qAlpha(pixel) >= InkAlpha; }));
-    }
-    return count;
-}
-
-// A bold text puts down clearly more ink than the same text at regular weight, also where its
-// face has no bold of its own and is emboldened (the 48-point reproach among them).
-void LayoutTest::boldTextsAreDrawnBold() {
-    WindowSet set;
-    for (Form *form : everyForm(set)) {
-        for (const QLabel *label : form->findChildren<QLabel *>()) {
-            if (!label->font().bold())
-                continue;
-            QFont regular = label->font();
-            regular.setBold(false);
-            for (const QString &text : textsShownIn(*label)) {
-                const int bold = inkedPixels(label->font(), text);
-                const int thin = inkedPixels(regular, text);
-                QVERIFY2(bold >= thin * 1.2,
-                         qPrintable(QStringLiteral("%1/%2 \"%3\": %4 pixels bold, %5 regular")
-                                        .arg(form->objectName(), label->objectName(), text)
-                                        .arg(bold)
-                                        .arg(thin)));
-            }
-        }
-    }
-}
-
 // The title sizes itself to its text: near the box that Arial gives it, and ending
 // before the picture beside it.
 void LayoutTest::farewellTitleFitsBeforeThePicture() {
@@ -296,17 +325,40 @@ void LayoutTest::farewellTitleFitsBeforeThePicture() {
     QVERIFY(title->geometry().right() < picture->geometry().left());
 }
 
-void LayoutTest::iconIs32PixelsWithTransparency() {
+// The program icon is a 32 by 32 image whose disc, 30 by 30 opaque pixels, stands 1 pixel in
+// from its top left corner. The start button shows it at that size, centred on its face: the
+// disc is what the icon changes of the button's drawing.
+void LayoutTest::startButtonShowsTheIconAtItsOwnSize() {
     const QIcon icon = programIcon();
-    const QImage image = icon.pixmap(32, 32).toImage();
+    QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
+    const QImage image = icon.pixmap(QSize(32, 32), 1).toImage();
     QCOMPARE(image.size(), QSize(32, 32));
     QVERIFY(image.hasAlphaChannel());
+    QCOMPARE(inkIn(image), QRect(1, 1, 30, 30));
     QCOMPARE(qAlpha(image.pixel(0, 0)), 0);     // outside the disc
     QCOMPARE(qAlpha(image.pixel(16, 16)), 255); // its centre
     WindowSet set;
-    const QPushButton *start = button(&set.startWindow(), "Command1");
+    QPushButton *start = button(&set.startWindow(), "Command1");
     QVERIFY(start->text().isEmpty());
-    QCOMPARE(start->iconSize(), QSize(32, 32));
+    const QImage face = start->grab().toImage();
+    start->setIcon(QIcon());
+    const QImage bare = start->grab().toImage();
+    start->setIcon(icon);
+    QCOMPARE(face.size(), bare.size());
+    const QRect disc =
+        inkIn(face, [&](int x, int y) { return face.pixel(x, y) != bare.pixel(x, y); });
+    const QString what = QStringLiteral("the disc drawn at %1 device pixels on a %2x%3 button")
+                             .arg(describe(disc))
+                             .arg(face.width())
+                             .arg(face.height());
+    // On a denser screen the icon's drawing for it, whose disc is as large.
+    const QRect drawing = inkIn(icon.pixmap(QSize(32, 32), ratio()).toImage());
+    QVERIFY2(disc.size() == drawing.size(), qPrintable(what));
+    // Its middle at the button's middle; an odd number of pixels left over cannot be halved.
+    const QPointF middle = QRectF(disc).center();
+    QVERIFY2(qAbs(middle.x() - face.width() / 2.0) <= ratio() &&
+                 qAbs(middle.y() - face.height() / 2.0) <= ratio(),
+             qPrintable(what));
 }
 
 QTEST_MAIN(LayoutTest)

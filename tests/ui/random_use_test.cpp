@@ -5,7 +5,6 @@
 //
 // ZORVANEL_RANDOM_USE_ACTIONS sets the number of actions per seed (for slow instrumented builds);
 // ZORVANEL_RANDOM_USE_TRACE=1 prints every action as it is done, for a run that crashes.
-#include "result_rule.h"
 #include "result_window.h"
 #include "ui_test_support.h"
 
@@ -15,6 +14,8 @@
 
 #include <deque>
 #include <random>
+#include <string>
+#include <utility>
 
 using namespace zorvanel;
 using namespace zorvanel::ui;
@@ -39,6 +40,17 @@ QString badTotal(const std::string &total) {
     if (!digits || toNumber(total) > 127)
         return QStringLiteral("total is \"%1\"").arg(QString::fromStdString(total));
     return {};
+}
+
+// What the result window must show for a final total: the total itself under the heading, 93 as
+// "90", and the reproach alone for every total above 93.
+std::pair<QString, bool> designResult(const std::string &finalTotal) {
+    const int total = std::stoi(finalTotal);
+    if (total == 93)
+        return {QStringLiteral("90"), true};
+    if (total > 93)
+        return {QStringLiteral("راجع نفسك"), false};
+    return {QString::number(total), true};
 }
 
 // "Form3 at (120,40) aiming at Command1": where an action of the mouse went, for the history.
@@ -404,11 +416,11 @@ QString Session::checkRunning() const {
     if (front == m_windows->loaded(9)) {
         if (!game.isFinished())
             return QStringLiteral("the result is shown before the game is finished");
-        const ResultDisplay expected = ResultRule::apply(game.finalTotal());
+        const auto [expectedText, expectedHeading] = designResult(game.finalTotal());
         const QString text = front->findChild<QLabel *>(QStringLiteral("Label1"))->text();
         const bool heading =
             front->findChild<QLabel *>(QStringLiteral("Label2"))->isVisibleTo(front);
-        if (text != QString::fromStdString(expected.text) || heading != expected.headingVisible)
+        if (text != expectedText || heading != expectedHeading)
             return QStringLiteral("result shows \"%1\" (heading %2) for total %3")
                 .arg(text, heading ? "shown" : "hidden", QString::fromStdString(game.finalTotal()));
     }

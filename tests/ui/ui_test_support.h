@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTest>
 #include <QtMath>
@@ -30,6 +31,19 @@ inline QList<Form *> everyForm(WindowSet &windows) {
         forms.append(&windows.pageWindow(page));
     forms << &windows.startWindow() << &windows.resultWindow() << &windows.farewellWindow();
     return forms;
+}
+
+// The control of that name in window "Form<form>"; "Cell*" stands for every cell of a card.
+inline QList<QWidget *> controlsOf(WindowSet &windows, int form, const QString &name) {
+    const Form *window = everyForm(windows).at(form - 1);
+    if (!name.endsWith(u'*'))
+        return {window->findChild<QWidget *>(name)};
+    QList<QWidget *> controls;
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        if (control->objectName().startsWith(name.chopped(1)))
+            controls << control;
+    }
+    return controls;
 }
 
 // The windows that are shown right now, Form1..Form10 in order.
@@ -60,9 +74,60 @@ inline void clickButton(QWidget *window, const char *name) {
     QTest::mouseClick(b, Qt::LeftButton);
 }
 
+// Every text a control can show: its own, and for the result label every number the result rule
+// announces (0 to 92) and the reproach.
+inline QStringList textsShownIn(const QWidget &control) {
+    if (control.window()->objectName() == u"Form9" && control.objectName() == u"Label1") {
+        QStringList texts{QStringLiteral("راجع نفسك")};
+        for (int n = 0; n <= 92; ++n)
+            texts << QString::number(n);
+        return texts;
+    }
+    if (const auto *label = qobject_cast<const QLabel *>(&control))
+        return {label->text()};
+    if (const auto *pushButton = qobject_cast<const QPushButton *>(&control))
+        return {pushButton->text()};
+    return {};
+}
+
 // A device pixel at least half covered is ink; the faint fringe that antialiasing draws next
 // to a glyph's edge is not.
 inline constexpr int InkAlpha = 128;
+
+// The smallest rectangle holding every pixel of `image` that `isInk` accepts; empty when none.
+template <typename IsInk> QRect inkIn(const QImage &image, IsInk isInk) {
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (isInk(x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// The pixels of a transparent picture that are ink.
+inline QRect inkIn(const QImage &picture) {
+    return inkIn(picture, [&](int x, int y) { return qAlpha(picture.pixel(x, y)) >= InkAlpha; });
+}
+
+// A transparent picture of `size` pixels, each `ratio` device pixels wide, on which a font comes
+// out at the size it has on the screen: a picture has 96 DPI of its own otherwise.
+inline QImage canvasOf(QSizeF size, qreal ratio = 1) {
+    QImage canvas((size * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    const qreal inchesPerMetre = 1 / 0.0254;
+    const int dotsPerMetre =
+        qRound(QGuiApplication::primaryScreen()->logicalDotsPerInch() * inchesPerMetre);
+    canvas.setDotsPerMeterX(dotsPerMetre);
+    canvas.setDotsPerMeterY(dotsPerMetre);
+    canvas.setDevicePixelRatio(ratio);
+    canvas.fill(Qt::transparent);
+    return canvas;
+}
 
 // The device pixels in which `text` puts ink when the label draws it at `ratio` device pixels
 // per pixel, counted from the top left corner of the label's window. It is drawn where the label
@@ -73,10 +138,7 @@ inline QRect inkOf(const QLabel &label, const QString &text, qreal ratio = 1) {
     const QRect textBox = label.contentsRect().translated(box.topLeft());
     const QPoint origin(qFloor((box.x() - box.width()) * ratio),
                         qFloor((box.y() - box.height()) * ratio));
-    QImage canvas((QSizeF(box.size() * 3) * ratio).toSize() + QSize(2, 2),
-                  QImage::Format_ARGB32_Premultiplied);
-    canvas.setDevicePixelRatio(ratio);
-    canvas.fill(Qt::transparent);
+    QImage canvas = canvasOf(QSizeF(box.size() * 3) + QSizeF(2, 2), ratio);
     {
         QPainter painter(&canvas);
         painter.translate(-QPointF(origin) / ratio);
@@ -86,27 +148,31 @@ inline QRect inkOf(const QLabel &label, const QString &text, qreal ratio = 1) {
             QStyle::visualAlignment(label.layoutDirection(), label.alignment());
         painter.drawText(textBox, int(alignment) | Qt::TextDontClip, text);
     }
-    int left = canvas.width(), top = canvas.height(), right = -1, bottom = -1;
-    for (int y = 0; y < canvas.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(canvas.constScanLine(y));
-        for (int x = 0; x < canvas.width(); ++x) {
-            if (qAlpha(line[x]) >= InkAlpha) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-        }
-    }
-    if (right < 0)
-        return {};
-    return QRect(QPoint(left, top), QPoint(right, bottom)).translated(origin);
+    const QRect ink = inkIn(canvas);
+    return ink.isEmpty() ? ink : ink.translated(origin);
 }
 
-// Whether `text`, drawn as the label draws it, puts ink and all of it inside the label's box.
-inline bool textFits(const QLabel &label, const QString &text) {
-    const QRect ink = inkOf(label, text);
-    return !ink.isEmpty() && label.geometry().contains(ink);
+// The device pixels in which the label itself puts ink when it shows `text` (its own text is
+// put back afterwards), counted from the top left corner of its window: what a person sees.
+inline QRect drawnInk(QLabel &label, const QString &text, qreal ratio) {
+    const QString own = label.text();
+    label.setText(text);
+    QImage canvas = canvasOf(label.size(), ratio);
+    label.render(&canvas, QPoint(), QRegion(), QWidget::DrawChildren);
+    label.setText(own);
+    const QRect ink = inkIn(canvas);
+    return ink.isEmpty() ? ink : ink.translated((QPointF(label.pos()) * ratio).toPoint());
+}
+
+// The device pixels a control's box covers, wholly or in part.
+inline QRect devicePixelsOf(const QWidget &control, qreal ratio) {
+    const QRectF box = control.geometry();
+    return QRectF(box.topLeft() * ratio, box.size() * ratio).toAlignedRect();
+}
+
+// A rectangle as "left,top widthxheight".
+inline QString describe(const QRect &r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
 // The program as main() builds it, one per test.

@@ -31,10 +31,6 @@ QPoint offCentre(const QWidget &window) {
     return {int(std::trunc(off.x())), int(std::trunc(off.y()))};
 }
 
-QString describe(const QRect &r) {
-    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
 // Writes down, in the order they happen, every show and hide of the program's windows and the
 // end of each window that is loaded when it starts listening ("show Form2", "hide Form1",
 // "unload Form1").
