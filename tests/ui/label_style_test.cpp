@@ -39,9 +39,6 @@ QString faceOf(const QFont &font, QChar letter) {
     return runs.size() == 1 ? runs.front().rawFont().familyName().toCaseFolded() : QString();
 }
 
-// No role, in the colour table: the colour is given as RGB.
-constexpr int ByRgb = -1;
-
 // A desktop's palette in which every role has a colour of its own, none of them black, red or
 // blue, nor the windows' own: a text that took its colour from the desktop cannot pass.
 QPalette distinctPalette() {
