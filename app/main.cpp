@@ -1,7 +1,7 @@
 // Zorvanel: opens the start window and runs until no window is left.
+#include "application.h"
 #include "command_line.h"
 #include "platform.h"
-#include "toolkit.h"
 #include "window_set.h"
 
 #include <QApplication>
@@ -12,10 +12,10 @@ int main(int argc, char *argv[]) {
     if (const std::optional<int> status =
             zorvanel::answerArguments({argv + 1, argv + argc}, std::cout, std::cerr))
         return *status;
-    if (!zorvanel::ui::prepareDesktop())
+    if (!zorvanel::prepareDesktop())
         return 1;
     QApplication app(argc, argv);
-    zorvanel::ui::desktopStarted();
+    zorvanel::desktopStarted();
     zorvanel::ui::setUpApplication();
 
     zorvanel::ui::WindowSet windows;

@@ -1,9 +1,10 @@
 // The greeting's cost: the CPU share of one core while the farewell window's greeting scrolls,
 // against a bare label moved 40 twips every 10 ms by a QTimer, measured in turns in one run.
 // Prints a Markdown table. Usage: bench_greeting [--seconds S] (per turn, default 2).
+#include "application.h"
 #include "farewell_window.h"
+#include "fonts.h"
 #include "measure.h"
-#include "toolkit.h"
 #include "window_set.h"
 
 #include <QApplication>

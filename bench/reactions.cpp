@@ -1,11 +1,11 @@
 // Reaction time of the windows to real mouse events on the offscreen platform: each case times
 // one event and everything it sets off up to the next window painted. With
 // --benchmark_out=FILE, FILE gets a Markdown table of the medians (or of the single runs).
+#include "application.h"
 #include "measure.h"
 #include "page_window.h"
 #include "result_window.h"
 #include "start_window.h"
-#include "toolkit.h"
 #include "window_set.h"
 
 #include <QApplication>

@@ -1,11 +1,11 @@
 // Plays one game and takes a picture of each of the ten windows as a person sees it, frame
 // included. Run under an X server with a window manager (scripts/screenshots does that).
+#include "application.h"
 #include "card_window.h"
 #include "farewell_window.h"
 #include "range_window.h"
 #include "result_window.h"
 #include "start_window.h"
-#include "toolkit.h"
 #include "window_set.h"
 
 #include <QApplication>

@@ -5,26 +5,21 @@
 namespace zorvanel::ui {
 
 namespace {
-const LabelStyle Question{{"Arial", 12, true}, 0x00000000, Qt::AlignHCenter};
-const LabelStyle Number{{"Arial", 14.25, true}, SystemColor::Highlight, Qt::AlignHCenter, true};
+const LabelStyle Question{.font = {"Arial", 12, Weight::Bold},
+                          .foreColor = BgrColor::Black,
+                          .alignment = Qt::AlignHCenter};
+const LabelStyle Number{.font = {"Arial", 14.25, Weight::Bold},
+                        .foreColor = SystemColor::Highlight,
+                        .alignment = Qt::AlignHCenter,
+                        .rightToLeft = true};
 constexpr double GridLeft = 240;
 constexpr double GridTop = 720;
 constexpr double CellPitch = 600;
 constexpr double CellSize = 495;
-constexpr double NoLeft = 3840;
-// Page 5's window came out 15 twips narrower and higher than the others; it stays that way.
-constexpr int OddSizedPage = 5;
-
-double clientWidth(const Page &page) {
-    return page.index == OddSizedPage ? 5805 : 5820;
-}
-double clientHeight(const Page &page) {
-    return page.index == OddSizedPage ? 4665 : 4650;
-}
 } // namespace
 
 CardWindow::CardWindow(WindowSet &windows, const Page &page)
-    : PageWindow(windows, page, clientWidth(page), clientHeight(page), NoLeft) {
+    : PageWindow(windows, page) {
     for (const LabelDesign &label : labelsOf(page))
         addLabel(label.name, label.text, label.box, label.style);
 }

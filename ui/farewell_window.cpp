@@ -1,5 +1,6 @@
 #include "farewell_window.h"
 
+#include "units.h"
 #include "window_set.h"
 
 #include <QApplication>
@@ -12,8 +13,9 @@ namespace {
 // The title has no Arabic letter, so it is set in the Latin face alone: the label then sizes
 // itself to Arial's line, not to the Arabic stand-in's, which is a third taller.
 const LabelStyle Title{
-    {LatinFace, 21.75, true}, SystemColor::ButtonText, Qt::AlignHCenter, false, true};
-const LabelStyle Greeting{DefaultFont, SystemColor::Highlight, Qt::AlignHCenter, false, true};
+    .font = {LatinFace, 21.75, Weight::Bold}, .alignment = Qt::AlignHCenter, .autoSize = true};
+const LabelStyle Greeting{
+    .foreColor = SystemColor::Highlight, .alignment = Qt::AlignHCenter, .autoSize = true};
 constexpr float GreetingStart = -4200.0F;
 constexpr float GreetingTop = 4200.0F;
 constexpr float Step = 40.0F;
@@ -23,7 +25,7 @@ constexpr double IconBox = 360;
 
 FarewellWindow::FarewellWindow(WindowSet &windows)
     // A title of one blank: an empty one would make Qt put the program's name in the title bar.
-    : Form(windows.frames(), QStringLiteral("Form10"), QStringLiteral(" "), 5835, 4635,
+    : Form(windows.shared(), formName(WindowSet::FarewellForm), QStringLiteral(" "), 5835, 4635,
            Frame::Sizable)
     , m_timer(new QTimer(this))
     , m_greetingLeft(GreetingStart) {
@@ -38,7 +40,8 @@ FarewellWindow::FarewellWindow(WindowSet &windows)
     QLabel *image =
         addLabel(QStringLiteral("Image1"), QString(), {4080, 360, IconBox, IconBox}, LabelStyle{});
     image->setScaledContents(true);
-    image->setPixmap(programIcon().pixmap(px(IconBox), px(IconBox)));
+    image->setPixmap(windowIcon() // the program icon
+                         .pixmap(px(IconBox), px(IconBox)));
     image->setAccessibleName(QStringLiteral("Zorvanel"));
 
     m_greeting =

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include <array>
+
 namespace zorvanel::ui {
 
 namespace {
@@ -15,8 +17,19 @@ constexpr double ButtonTop = 4080;
 constexpr double ButtonWidth = 900;
 constexpr double ButtonHeight = 400;
 constexpr double YesLeft = 4800;
-// Page 2 asks its question the other way round: its no button comes first.
-constexpr int NoFirstPage = 2;
+
+// Form1 to Form7. Form5 came out 15 twips narrower and higher than the other card windows, and
+// Form7's no button 120 twips left of the others; they stay that way.
+const std::array<PageWindowValues, 7> PageWindows{{
+    {5820, 4650, 3840, FirstButton::Yes, {}},
+    {5820, 4650, 3840, FirstButton::No, {}},
+    {5820, 4650, 3840, FirstButton::Yes, {}},
+    {5820, 4650, 3840, FirstButton::Yes, {}},
+    {5805, 4665, 3840, FirstButton::Yes, {}},
+    // Both range labels share one centre line.
+    {5820, 4650, 3840, FirstButton::Yes, {1200, 1800, 3615, 615}},
+    {5835, 4635, 3720, FirstButton::Yes, {1440, 1800, 3135, 375}},
+}};
 
 QString yesCaption() {
     return QStringLiteral("نعم");
@@ -26,24 +39,28 @@ QString noCaption() {
 }
 } // namespace
 
+const PageWindowValues &PageWindow::valuesOf(const Page &page) {
+    return PageWindows.at(static_cast<std::size_t>(page.index - 1));
+}
+
 QList<LabelDesign> PageWindow::buttonCaptions() {
-    const LabelStyle caption{DefaultFont, SystemColor::ButtonText, Qt::AlignHCenter};
+    const LabelStyle caption{.alignment = Qt::AlignHCenter};
     const QRectF box{YesLeft, ButtonTop, ButtonWidth, ButtonHeight};
     return {{QStringLiteral("Command1"), yesCaption(), box, caption},
             {QStringLiteral("Command2"), noCaption(), box, caption}};
 }
 
-PageWindow::PageWindow(WindowSet &windows, const Page &page, double clientWidth,
-                       double clientHeight, double noLeft)
-    : Form(windows.frames(), QString::fromStdString(page.windowName),
-           QString::fromStdString(page.caption), clientWidth, clientHeight, Frame::Sizable)
+PageWindow::PageWindow(WindowSet &windows, const Page &page)
+    : Form(windows.shared(), QString::fromStdString(page.windowName),
+           QString::fromStdString(page.caption), valuesOf(page).clientWidth,
+           valuesOf(page).clientHeight, Frame::Sizable)
     , m_windows(windows)
     , m_page(page.index) {
     QPushButton *no = addButton(QStringLiteral("Command2"), noCaption(),
-                                {noLeft, ButtonTop, ButtonWidth, ButtonHeight});
+                                {valuesOf(page).noLeft, ButtonTop, ButtonWidth, ButtonHeight});
     QPushButton *yes = addButton(QStringLiteral("Command1"), yesCaption(),
                                  {YesLeft, ButtonTop, ButtonWidth, ButtonHeight});
-    m_firstButton = page.index == NoFirstPage ? no : yes;
+    m_firstButton = valuesOf(page).firstButton == FirstButton::No ? no : yes;
     QWidget::setTabOrder(m_firstButton, m_firstButton == yes ? no : yes);
     onClick(yes, [this] { answer(true); });
     onClick(no, [this] { answer(false); });

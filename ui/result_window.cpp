@@ -12,8 +12,13 @@
 namespace zorvanel::ui {
 
 namespace {
-const LabelStyle Heading{{"Arial", 14.25, true}, 0x00FF0000, Qt::AlignHCenter};
-const LabelStyle Result{{"Arial", 48, true}, 0x000000FF, Qt::AlignHCenter, true};
+const LabelStyle Heading{.font = {"Arial", 14.25, Weight::Bold},
+                         .foreColor = BgrColor::Blue,
+                         .alignment = Qt::AlignHCenter};
+const LabelStyle Result{.font = {"Arial", 48, Weight::Bold},
+                        .foreColor = BgrColor::Red,
+                        .alignment = Qt::AlignHCenter,
+                        .rightToLeft = true};
 constexpr double RowTop = 3360;
 constexpr double BottomTop = 4080;
 constexpr double ButtonWidth = 900;
@@ -21,8 +26,8 @@ constexpr double ButtonHeight = 400;
 } // namespace
 
 ResultWindow::ResultWindow(WindowSet &windows)
-    : Form(windows.frames(), QStringLiteral("Form9"), QStringLiteral("إليك الرقم"), 5835, 4635,
-           Frame::ToolWindow)
+    : Form(windows.shared(), formName(WindowSet::ResultForm), QStringLiteral("إليك الرقم"), 5835,
+           4635, Frame::ToolWindow)
     , m_windows(windows)
     , m_heading(addLabel(QStringLiteral("Label2"), QStringLiteral("رقمك هو"),
                          {3720, 240, 1815, 375}, Heading))

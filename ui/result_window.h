@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit.h"
+#include "form.h"
 
 namespace zorvanel {
 struct ResultDisplay;

@@ -8,12 +8,12 @@
 namespace zorvanel::ui {
 
 namespace {
-const LabelStyle Prompt{{"Arial", 14.25, true}};
+const LabelStyle Prompt{.font = {"Arial", 14.25, Weight::Bold}};
 constexpr int IconPixels = 32;
 } // namespace
 
 StartWindow::StartWindow(WindowSet &windows)
-    : Form(windows.frames(), QStringLiteral("Form8"), QStringLiteral("Zorvanel"), 5820, 4650,
+    : Form(windows.shared(), formName(WindowSet::StartForm), QStringLiteral("Zorvanel"), 5820, 4650,
            Frame::Sizable)
     , m_windows(windows) {
     addLabel(QStringLiteral("Label1"), QStringLiteral("هل تريدنى أن أعرف ما يدور فى ذهنك  ؟"),
@@ -21,7 +21,7 @@ StartWindow::StartWindow(WindowSet &windows)
     addLabel(QStringLiteral("Label2"), QStringLiteral("فكر فى رقم من   0  إلى   90   ثم أضغط الزر"),
              {720, 1440, 4575, 495}, Prompt);
     QPushButton *start = addButton(QStringLiteral("Command1"), QString(), {2040, 2520, 1695, 1215});
-    start->setIcon(programIcon());
+    start->setIcon(windowIcon()); // the program icon
     start->setIconSize({IconPixels, IconPixels});
     // The button shows only the icon; a screen reader says what it does.
     start->setAccessibleName(QStringLiteral("ابدأ اللعبة"));

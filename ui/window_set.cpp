@@ -3,6 +3,7 @@
 #include "card_window.h"
 #include "farewell_window.h"
 #include "page_deck.h"
+#include "prepare_to_draw.h"
 #include "range_window.h"
 #include "result_window.h"
 #include "start_window.h"
@@ -11,11 +12,9 @@
 
 namespace zorvanel::ui {
 
-namespace {
-constexpr int StartForm = 8;
-constexpr int ResultForm = 9;
-constexpr int FarewellForm = 10;
-} // namespace
+QString formName(int number) {
+    return QStringLiteral("Form%1").arg(number);
+}
 
 WindowSet::WindowSet(QObject *parent)
     : QObject(parent) {}

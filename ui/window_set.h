@@ -1,7 +1,7 @@
 #pragma once
 
+#include "form.h"
 #include "guess_game.h"
-#include "toolkit.h"
 
 #include <QObject>
 #include <QPointer>
@@ -15,6 +15,9 @@ class PageWindow;
 class ResultWindow;
 class FarewellWindow;
 
+// The name of window number 1..10: "Form<number>".
+QString formName(int number);
+
 // The ten windows of the program, one instance each, reached by name. A window is created and
 // loaded on its first use, hidden between games, and unloaded only by the exit sequence or a
 // close box. The program ends when no window is loaded: ended() then fires once.
@@ -22,6 +25,10 @@ class WindowSet : public QObject {
     Q_OBJECT
 public:
     static constexpr int FormCount = 10;
+    // The numbers of the windows that are not pages; Form1 .. Form7 are pages 1..7.
+    static constexpr int StartForm = 8;
+    static constexpr int ResultForm = 9;
+    static constexpr int FarewellForm = 10;
 
     explicit WindowSet(QObject *parent = nullptr);
     ~WindowSet() override;
@@ -32,13 +39,14 @@ public:
     void start();
 
     GuessGame &game() { return m_game; }
-    // What the window manager has shown of its frames, for every window of the set.
-    FrameMemory &frames() { return m_frames; }
+    // What every window of the set shares: the look and what the window manager has shown of
+    // its frames.
+    FormShared &shared() { return m_shared; }
 
-    StartWindow &startWindow();       // Form8
-    PageWindow &pageWindow(int page); // Form1 .. Form7, page 1..7
-    ResultWindow &resultWindow();     // Form9
-    FarewellWindow &farewellWindow(); // Form10
+    StartWindow &startWindow();
+    PageWindow &pageWindow(int page); // page 1..7
+    ResultWindow &resultWindow();
+    FarewellWindow &farewellWindow();
 
     // The window "Form<number>", number 1..10, or nullptr while it is not loaded.
     Form *loaded(int number) const;
@@ -62,7 +70,7 @@ private:
     void unloadAll();
 
     GuessGame m_game;
-    FrameMemory m_frames;
+    FormShared m_shared;
     std::array<QPointer<Form>, FormCount> m_forms;
     bool m_ended = false;
 };

@@ -31,7 +31,8 @@ source "$root/scripts/checks.sh"
 
 # ---- No desktop, or a desktop that does not start ------------------------------------------
 # Each case runs the program in an empty environment plus the given variables, in a directory
-# of its own where a crash would leave its core.
+# of its own where a crash would leave its core. The program's own line comes last, once; Qt's
+# fatal message (its list of plugins and the advice to reinstall) never comes.
 expect_refusal() {
     local line=$1
     shift
@@ -40,28 +41,44 @@ expect_refusal() {
     mkdir -p "$dir"
     (cd "$dir" && ulimit -c unlimited && env -i XDG_RUNTIME_DIR="$work" "$@" "$app") \
         >"$dir/out" 2>"$dir/err" </dev/null || status=$?
-    local case="[${*:-empty environment}]"
-    [ "$status" -eq 1 ] || fail "$case: exit status $status, not 1; stderr: $(cat "$dir/err")"
-    [ "$(wc -l <"$dir/err")" -eq 1 ] || fail "$case: not one line on stderr: $(cat "$dir/err")"
-    grep -qxF "$line" "$dir/err" || fail "$case: said '$(cat "$dir/err")', not '$line'"
-    [ ! -s "$dir/out" ] || fail "$case: wrote to stdout: $(cat "$dir/out")"
-    ! ls "$dir" | grep -q core || fail "$case: dumped core"
+    label="[${*:-empty environment}]"
+    [ "$status" -eq 1 ] || fail "$label: exit status $status, not 1; stderr: $(cat "$dir/err")"
+    [ "$(tail -n 1 "$dir/err")" = "$line" ] || fail "$label: said '$(cat "$dir/err")', not '$line'"
+    [ "$(grep -c '^zorvanel:' "$dir/err")" -eq 1 ] || fail "$label: more than one line of its own"
+    ! grep -qiE 'reinstall|available platform plugins' "$dir/err" ||
+        fail "$label: passed on Qt's fatal message: $(cat "$dir/err")"
+    [ ! -s "$dir/out" ] || fail "$label: wrote to stdout: $(cat "$dir/out")"
+    ! ls "$dir" | grep -q core || fail "$label: dumped core"
+    reasons=$(head -n -1 "$dir/err")
 }
 
+# Without a desktop Qt never starts: the one line is all.
 no_desktop="zorvanel: needs a graphical desktop (X11 or Wayland), but neither DISPLAY nor WAYLAND_DISPLAY is set"
-expect_refusal "$no_desktop"
-expect_refusal "$no_desktop" XDG_SESSION_TYPE=tty TERM=linux
+expect_no_desktop() {
+    expect_refusal "$no_desktop" "$@"
+    [ -z "$reasons" ] || fail "$label: more than one line: $reasons"
+}
+expect_no_desktop
+expect_no_desktop XDG_SESSION_TYPE=tty TERM=linux
 
-# A desktop the user or the environment names, but which does not answer.
+# A desktop the user or the environment names, but which does not answer: Qt's warnings, as they
+# came, say why, then the program's line.
 not_started="zorvanel: could not open a window on the graphical desktop"
-expect_refusal "$not_started (QT_QPA_PLATFORM=xcb)" DISPLAY=:987
-expect_refusal "$not_started (QT_QPA_PLATFORM=xcb)" QT_QPA_PLATFORM=xcb
-expect_refusal "$not_started (QT_QPA_PLATFORM=wayland)" WAYLAND_DISPLAY=no-such-socket
-expect_refusal "$not_started (QT_QPA_PLATFORM=xcb;wayland)" DISPLAY=:987 \
+expect_not_started() {
+    local platform=$1 reason=$2
+    shift 2
+    expect_refusal "$not_started (QT_QPA_PLATFORM=$platform)" "$@"
+    grep -qF "$reason" <<<"$reasons" || fail "$label: did not pass on '$reason': $reasons"
+}
+expect_not_started xcb "could not connect to display :987" DISPLAY=:987
+expect_not_started xcb "could not connect to display" QT_QPA_PLATFORM=xcb
+expect_not_started wayland "Failed to create wl_display" WAYLAND_DISPLAY=no-such-socket
+expect_not_started "xcb;wayland" "Failed to create wl_display" DISPLAY=:987 \
     WAYLAND_DISPLAY=no-such-socket
-expect_refusal "$not_started (QT_QPA_PLATFORM=no-such-platform)" \
+expect_not_started no-such-platform 'Could not find the Qt platform plugin "no-such-platform"' \
     QT_QPA_PLATFORM=no-such-platform DISPLAY=:987
-echo "26-platforms: without a desktop the program says so in one line and exits with status 1"
+echo "26-platforms: without a desktop the program says so in a line of its own and exits with" \
+    "status 1, after Qt's warnings that say why"
 
 # ---- The desktops ---------------------------------------------------------------------------
 start_xvfb

@@ -2,6 +2,7 @@
 // has passed the window's outer width.
 #include "farewell_window.h"
 #include "ui_test_support.h"
+#include "units.h"
 
 #include <QLabel>
 #include <QTimer>

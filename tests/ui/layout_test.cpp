@@ -1,6 +1,7 @@
 // Every window as it is drawn: client sizes, frames, where each control stands, and every text
 // whole inside its box in the font the program really uses.
 #include "farewell_window.h"
+#include "program_icon.h"
 #include "result_window.h"
 #include "start_window.h"
 #include "ui_test_support.h"

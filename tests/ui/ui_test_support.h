@@ -2,11 +2,11 @@
 
 // What the window tests share: a fresh program per test and the moves a person makes on it.
 
+#include "application.h"
 #include "farewell_window.h"
 #include "page_window.h"
 #include "result_window.h"
 #include "start_window.h"
-#include "toolkit.h"
 #include "window_set.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 // close box. Exits 0 once the program has ended by itself with no window left after showing
 // what it should, 1 otherwise. Small and scripted, so that a memory checker can run
 // it (README, "Development checks").
-#include "toolkit.h"
+#include "application.h"
 #include "window_set.h"
 
 #include <QApplication>

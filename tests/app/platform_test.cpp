@@ -5,7 +5,7 @@
 
 #include <QTest>
 
-using namespace zorvanel::ui;
+using namespace zorvanel;
 
 class PlatformTest : public QObject {
     Q_OBJECT

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace zorvanel::ui {
+namespace zorvanel {
 
 // The environment variables that name a desktop; empty where a variable is unset.
 struct DesktopEnvironment {
@@ -23,14 +23,15 @@ struct DesktopEnvironment {
 // nothing where no desktop is offered.
 std::optional<std::string> platformFor(const DesktopEnvironment &environment);
 
-// Called first in main, before the QApplication exists. Sets the platform platformFor gives;
-// without a desktop, prints one line saying the program needs one and returns false, and main
-// then returns 1. Until desktopStarted() it holds back Qt's messages, and if Qt cannot start
-// the platform, prints one line of its own and ends the program with status 1 where Qt would
-// abort.
+// Called first in main, before the QApplication exists, and so before any thread of Qt's reads
+// the environment. Sets the platform platformFor gives; without a desktop, prints one line saying
+// the program needs one and returns false, and main then returns 1. Until desktopStarted(), Qt's
+// messages pass as they come, the warnings that tell why a platform does not start among them;
+// where Qt would abort because no platform starts, the program prints one line of its own
+// instead and ends with status 1.
 bool prepareDesktop();
 
-// Called right after the QApplication is built: passes the held-back messages on to Qt.
+// Called right after the QApplication is built: Qt's messages are Qt's own again.
 void desktopStarted();
 
-} // namespace zorvanel::ui
+} // namespace zorvanel

@@ -1,0 +1,38 @@
+#include "application.h"
+
+#include "fonts.h"
+#include "form.h"
+#include "program_icon.h"
+
+#include <QAccessible>
+#include <QApplication>
+
+namespace zorvanel::ui {
+
+namespace {
+// Keeps the windows' accessibility factory installed while the application it belongs to lives.
+class AccessibleForms : public QObject {
+public:
+    explicit AccessibleForms(QObject *application)
+        : QObject(application) {
+        QAccessible::installFactory(Form::accessibleInterface);
+    }
+    ~AccessibleForms() override { QAccessible::removeFactory(Form::accessibleInterface); }
+    AccessibleForms(const AccessibleForms &) = delete;
+    AccessibleForms &operator=(const AccessibleForms &) = delete;
+};
+} // namespace
+
+void setUpApplication() {
+    QApplication::setApplicationName(QStringLiteral("Zorvanel"));
+    // Lets the desktop match the windows to the installed desktop entry and its icon.
+    QApplication::setDesktopFileName(QStringLiteral("io.github.zorvanel.Zorvanel"));
+    QApplication::setWindowIcon(programIcon());
+    // Hiding a window between games is not closing it.
+    QApplication::setQuitOnLastWindowClosed(false);
+    installFontSubstitutions();
+    // Owned by the application, and so removed with it.
+    new AccessibleForms(QCoreApplication::instance());
+}
+
+} // namespace zorvanel::ui

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "frame_memory.h"
+
+#include <QObject>
+#include <QPoint>
+
+class QWidget;
+
+namespace zorvanel::ui {
+
+// Where a top-level window stands: centred on its screen, frame included, the first time it is
+// shown, and where it was left every later time. The window owns it and tells it when it shows.
+class FormPlacement : public QObject {
+    Q_OBJECT
+public:
+    // frames is what the window set has learnt of the window manager's frames; kind, the frame
+    // the window asks for.
+    FormPlacement(QWidget &window, FrameMemory &frames, Frame kind);
+
+    // Before each show: the first time, centres the window with the frame it will likely get.
+    void aboutToShow();
+    // After each show: the first time, watches the window until it is on the screen, and centres
+    // it again as soon as the window manager's frame is known, if it differs from the one
+    // expected and the user has not moved the window yet.
+    void shown();
+
+Q_SIGNALS:
+    // The window is on the screen for the first time, framed and painted.
+    void firstExposed();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void placeCentred(const QMargins &frame);
+    void moveFrameTo(QPoint corner);
+    void learnFrame();
+
+    QWidget &m_window;
+    FrameMemory &m_frames;
+    Frame m_kind;
+    bool m_placed = false;
+    bool m_watching = false;
+    bool m_exposed = false;
+    // From the first show until the window manager's frame is known or the window is hidden.
+    bool m_framing = false;
+    // Where the frame's corner was put, and the frame the window was centred with.
+    QPoint m_placedAt;
+    QMargins m_placedWith;
+};
+
+} // namespace zorvanel::ui

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QMargins>
+
+#include <array>
+#include <cstddef>
+
+namespace zorvanel::ui {
+
+enum class Frame {
+    Sizable,   // resizable, minimise and close boxes, no maximise box, a taskbar entry
+    ToolWindow // fixed size, small title bar with a close box only, no taskbar entry
+};
+
+// What the window manager has shown of its frames: the frame it last drew around a window of
+// each kind. It frames a window only once the window is on the screen; the windows after the
+// first of a kind are centred with this frame before they are shown.
+class FrameMemory {
+public:
+    // The frame a window of this kind will likely get: the last one of its kind, else the other
+    // kind's, which differs at most in the title bar and the border; none while neither is known.
+    QMargins expected(Frame kind) const;
+    void learn(Frame kind, const QMargins &frame);
+
+private:
+    static std::size_t index(Frame kind);
+
+    std::array<QMargins, 2> m_frames;
+};
+
+} // namespace zorvanel::ui

@@ -1,0 +1,17 @@
+#include "window_look.h"
+
+#include "colours.h"
+#include "program_icon.h"
+
+#include <QStyleFactory>
+
+namespace zorvanel::ui {
+
+WindowLook::WindowLook()
+    : m_palette(windowPalette())
+    , m_style(QStyleFactory::create(QStringLiteral("Fusion")))
+    , m_icon(programIcon()) {}
+
+WindowLook::~WindowLook() = default;
+
+} // namespace zorvanel::ui
