@@ -84,6 +84,7 @@ private Q_SLOTS:
     void windowsAreCreatedOnFirstUse();
     void secondGameReusesEveryWindowInItsPlace();
     void windowsAreCentredWhenFirstShown();
+    void plainShowCentresAndDescribes();
     void nextWindowIsShownBeforeItsOwnIsHidden_data();
     void nextWindowIsShownBeforeItsOwnIsHidden();
     void exitShowsFarewellThenUnloadsInOrder();
@@ -227,6 +228,20 @@ void WindowSetTest::windowsAreCentredWhenFirstShown() {
         checkCentred();
     }
     QCOMPARE(program.visible()->objectName(), QStringLiteral("Form10"));
+}
+
+// However a window is shown, by the game or by a plain show() as any code that holds a QWidget
+// shows it, it is centred the first time and tells a screen reader the texts it shows.
+void WindowSetTest::plainShowCentresAndDescribes() {
+    Program program;
+    FarewellWindow &farewell = program.windows->farewellWindow();
+    farewell.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&farewell));
+    const bool centred =
+        QTest::qWaitFor([&] { return offCentre(farewell).manhattanLength() == 0; }, 1000);
+    QVERIFY2(centred, qPrintable(describe(frameGeometry(farewell))));
+    QCOMPARE(farewell.accessibleDescription(),
+             QStringLiteral("المهندس Varnesh يحيكم ويتمنى لكم وقتاً ممتعاً مع هذا البرنامج"));
 }
 
 void WindowSetTest::nextWindowIsShownBeforeItsOwnIsHidden_data() {
