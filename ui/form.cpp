@@ -89,10 +89,13 @@ void Form::setVisible(bool visible) {
         QWidget::setVisible(false);
         return;
     }
-    m_placement->aboutToShow();
+    const bool first = !m_placement->placed();
+    if (first)
+        m_placement->placeBeforeFirstShow();
     describeContent();
     QWidget::setVisible(true);
-    m_placement->shown();
+    if (first)
+        m_placement->watchFirstShow();
 }
 
 // A screen reader speaks a window's name, role and description when the window becomes active,

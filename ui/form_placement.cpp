@@ -14,17 +14,12 @@ FormPlacement::FormPlacement(QWidget &window, FrameMemory &frames, Frame kind)
     , m_frames(frames)
     , m_kind(kind) {}
 
-void FormPlacement::aboutToShow() {
-    if (m_placed)
-        return;
+void FormPlacement::placeBeforeFirstShow() {
     m_placed = true;
     placeCentred(m_frames.expected(m_kind));
 }
 
-void FormPlacement::shown() {
-    if (m_watching)
-        return;
-    m_watching = true;
+void FormPlacement::watchFirstShow() {
     m_framing = true;
     m_window.windowHandle()->installEventFilter(this);
 }

@@ -18,12 +18,14 @@ public:
     // the window asks for.
     FormPlacement(QWidget &window, FrameMemory &frames, Frame kind);
 
-    // Before each show: the first time, centres the window with the frame it will likely get.
-    void aboutToShow();
-    // After each show: the first time, watches the window until it is on the screen, and centres
-    // it again as soon as the window manager's frame is known, if it differs from the one
-    // expected and the user has not moved the window yet.
-    void shown();
+    // Whether the window has been placed: it has been shown before.
+    bool placed() const { return m_placed; }
+    // Before the first show: centres the window with the frame it will likely get.
+    void placeBeforeFirstShow();
+    // Right after the first show: watches the window until it is on the screen, and centres it
+    // again as soon as the window manager's frame is known, if it differs from the one expected
+    // and the user has not moved the window yet.
+    void watchFirstShow();
 
 Q_SIGNALS:
     // The window is on the screen for the first time, framed and painted.
@@ -41,7 +43,6 @@ private:
     FrameMemory &m_frames;
     Frame m_kind;
     bool m_placed = false;
-    bool m_watching = false;
     bool m_exposed = false;
     // From the first show until the window manager's frame is known or the window is hidden.
     bool m_framing = false;

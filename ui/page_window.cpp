@@ -56,11 +56,12 @@ PageWindow::PageWindow(WindowSet &windows, const Page &page)
            valuesOf(page).clientHeight, Frame::Sizable)
     , m_windows(windows)
     , m_page(page.index) {
+    const PageWindowValues &values = valuesOf(page);
     QPushButton *no = addButton(QStringLiteral("Command2"), noCaption(),
-                                {valuesOf(page).noLeft, ButtonTop, ButtonWidth, ButtonHeight});
+                                {values.noLeft, ButtonTop, ButtonWidth, ButtonHeight});
     QPushButton *yes = addButton(QStringLiteral("Command1"), yesCaption(),
                                  {YesLeft, ButtonTop, ButtonWidth, ButtonHeight});
-    m_firstButton = valuesOf(page).firstButton == FirstButton::No ? no : yes;
+    m_firstButton = values.firstButton == FirstButton::No ? no : yes;
     QWidget::setTabOrder(m_firstButton, m_firstButton == yes ? no : yes);
     onClick(yes, [this] { answer(true); });
     onClick(no, [this] { answer(false); });
