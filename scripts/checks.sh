@@ -28,6 +28,7 @@ await() {
 
 # Starts Xvfb with a 1280 by 1024 screen on a free display and exports DISPLAY.
 start_xvfb() {
+    rm -f "$work/display"
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
         2>"$work/xvfb.log" &
     started+=($!)

@@ -13,31 +13,28 @@ zorvanel_install_missing xvfb x11-utils xdotool wmctrl dbus openbox metacity kwi
 
 under="$root/tests/wm/under_window_manager.sh"
 
-# Runs a command on an Xvfb screen of its own, 1280 by 1024, on a display that the server finds
-# free itself and tells once it is ready.
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+source "$root/scripts/checks.sh"
+
+# Runs a command on an Xvfb screen of its own, stopped once the command ends; DISPLAY names that
+# screen for the command alone.
 on_xvfb() {
-    local dir display server status=0
-    dir=$(mktemp -d)
-    mkfifo "$dir/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" 2>"$dir/log" &
-    server=$!
-    if ! read -r -t 30 display <"$dir/display"; then
-        echo "FAIL: Xvfb did not start within 30 s" >&2
-        cat "$dir/log" >&2
-        return 1
-    fi
-    DISPLAY=:$display "$@" || status=$?
-    kill "$server"
-    wait "$server" || true
-    rm -rf "$dir"
+    local status=0 DISPLAY
+    start_xvfb
+    "$@" || status=$?
+    kill "${started[-1]}"
+    wait "${started[-1]}" 2>/dev/null || true
     return "$status"
 }
 
 run() {
-    local started=$SECONDS
+    local began=$SECONDS
     echo "-- $1"
     "${@:2}"
-    echo "-- $1: $((SECONDS - started)) s"
+    echo "-- $1: $((SECONDS - began)) s"
 }
 
 run openbox on_xvfb dbus-run-session -- bash "$under" Openbox "$root" "$build" openbox
@@ -46,8 +43,8 @@ run KWin on_xvfb dbus-run-session -- bash "$under" KWin "$root" "$build" kwin_x1
 
 # mutter runs the checks as its child, with DISPLAY and XAUTHORITY of its XWayland and
 # WAYLAND_DISPLAY set, and ends when they end; its runtime directory is its own.
-runtime=$(mktemp -d)
-trap 'rm -rf "$runtime"' EXIT
+runtime="$work/mutter"
+mkdir -m 700 "$runtime"
 status="$runtime/passed"
 run mutter env XDG_RUNTIME_DIR="$runtime" dbus-run-session -- \
     mutter --headless --wayland --virtual-monitor 1280x1024 -- \
