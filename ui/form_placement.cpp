@@ -80,8 +80,15 @@ void FormPlacement::learnFrame() {
     m_frames.learn(m_kind, frame);
     // Centred again if the frame is not the one it was centred with, unless the window no longer
     // stands where it was put: then the user has moved it already.
-    if (frame != m_placedWith && window->framePosition() == m_placedAt)
+    if (frame != m_placedWith && standsWherePut(*window))
         placeCentred(frame);
+}
+
+bool FormPlacement::standsWherePut(const QWindow &window) const {
+    // KWin may tell the frame before it has put it around the window: the client area still
+    // stands where it was put, and the frame's corner seems to stand a title bar higher.
+    const QPoint clientPlacedAt = m_placedAt + QPoint(m_placedWith.left(), m_placedWith.top());
+    return window.framePosition() == m_placedAt || window.position() == clientPlacedAt;
 }
 
 } // namespace zorvanel::ui

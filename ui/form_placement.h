@@ -6,6 +6,7 @@
 #include <QPoint>
 
 class QWidget;
+class QWindow;
 
 namespace zorvanel::ui {
 
@@ -38,6 +39,9 @@ private:
     void placeCentred(const QMargins &frame);
     void moveFrameTo(QPoint corner);
     void learnFrame();
+    // Whether the frame, or the client area if the frame is not around it yet, stands where the
+    // window was put.
+    bool standsWherePut(const QWindow &window) const;
 
     QWidget &m_window;
     FrameMemory &m_frames;
