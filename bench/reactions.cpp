@@ -25,13 +25,13 @@ using namespace zorvanel::ui;
 namespace {
 
 constexpr int LastPage = 7;
-constexpr const char *Yes = "Command1";
-constexpr const char *No = "Command2";
-constexpr const char *Start = "Command1";
-constexpr const char *Again = "Command4";
+constexpr QLatin1StringView Yes = PageWindow::YesButton;
+constexpr QLatin1StringView No = PageWindow::NoButton;
+constexpr QLatin1StringView Start = StartWindow::StartButton;
+constexpr QLatin1StringView Again = ResultWindow::AgainButton;
 
-QPushButton &button(QWidget &window, const char *name) {
-    return *window.findChild<QPushButton *>(QString::fromLatin1(name));
+QPushButton &button(QWidget &window, QLatin1StringView name) {
+    return *window.findChild<QPushButton *>(name);
 }
 
 // Delivers what the last action posted: the expose and paint of the window it showed.
@@ -39,7 +39,7 @@ void settle() {
     QCoreApplication::processEvents();
 }
 
-void click(QWidget &window, const char *name) {
+void click(QWidget &window, QLatin1StringView name) {
     QTest::mouseClick(&button(window, name), Qt::LeftButton);
     settle();
 }
@@ -105,7 +105,7 @@ enum class Windows { Fresh, Played };
 // click. Fresh windows are made anew for every click, so that the windows the click leads to
 // are built for it as in a first game; played ones have all been used in a game before.
 void timeClick(benchmark::State &state, Windows kind, Form &(*prepare)(WindowSet &),
-               const char *name) {
+               QLatin1StringView name) {
     std::unique_ptr<WindowSet> windows;
     if (kind == Windows::Played)
         windows = playedWindowSet();
@@ -123,11 +123,11 @@ void runaway(benchmark::State &state) {
     const auto windows = playedWindowSet();
     ResultWindow &result = windows->resultWindow();
     resultShown(*windows);
-    QPushButton &left = button(result, "Command2");
-    QPushButton &right = button(result, "Command3");
+    QPushButton &left = button(result, ResultWindow::WrongLeftButton);
+    QPushButton &right = button(result, ResultWindow::WrongRightButton);
     // The pointer starts on "صح", between the two places of "خطأ" (a pointer left on one of
     // them by an earlier run would not move, and send no event).
-    QTest::mouseMove(&button(result, "Command1"));
+    QTest::mouseMove(&button(result, ResultWindow::CorrectButton));
     for (auto _ : state) {
         QPushButton *shown = right.isVisible() ? &right : &left;
         QTest::mouseMove(shown);

@@ -97,43 +97,48 @@ int inkOf(QLabel &label) {
     return inkedPixels(canvas);
 }
 
-// Each text's font as the design gives it, "Cell*" standing for every cell of a card.
+// Every cell of a card, as controlsOf() takes it.
+const QString EveryCell = CardWindow::cellName(QStringLiteral("*"));
+
+// Each text's font as the design gives it.
 struct FontRow {
     int form;
-    const char *control;
+    QString control;
     QString face;
     double points;
     bool bold;
 };
 
 QList<FontRow> fontRows() {
-    QList<FontRow> rows{{8, "Label1", ArialStandIn, 14.25, true},
-                        {8, "Label2", ArialStandIn, 14.25, true},
-                        {8, "Command1", SansSerifStandIn, 8.25, false}};
+    QList<FontRow> rows{{8, StartWindow::QuestionLabel, ArialStandIn, 14.25, true},
+                        {8, StartWindow::InstructionLabel, ArialStandIn, 14.25, true},
+                        {8, StartWindow::StartButton, SansSerifStandIn, 8.25, false}};
     for (int page = 1; page <= 5; ++page) {
-        rows.append({page, "Label7", ArialStandIn, 12, true});
-        rows.append({page, "Cell*", ArialStandIn, 14.25, true});
+        rows.append({page, CardWindow::QuestionLabel, ArialStandIn, 12, true});
+        rows.append({page, EveryCell, ArialStandIn, 14.25, true});
     }
     for (int page = 6; page <= 7; ++page) {
-        rows.append({page, "Label1", ArialStandIn, 14.25, true});
-        rows.append({page, "Label2", ArialStandIn, 14.25, true});
+        rows.append({page, RangeWindow::QuestionLabel, ArialStandIn, 14.25, true});
+        rows.append({page, RangeWindow::RangeLabel, ArialStandIn, 14.25, true});
     }
     for (int page = 1; page <= 7; ++page) {
-        rows.append({page, "Command1", SansSerifStandIn, 8.25, false});
-        rows.append({page, "Command2", SansSerifStandIn, 8.25, false});
+        rows.append({page, PageWindow::YesButton, SansSerifStandIn, 8.25, false});
+        rows.append({page, PageWindow::NoButton, SansSerifStandIn, 8.25, false});
     }
-    rows.append({9, "Label2", ArialStandIn, 14.25, true});
-    rows.append({9, "Label1", ArialStandIn, 48, true});
-    for (const char *command : {"Command1", "Command2", "Command3", "Command4", "Command5"})
-        rows.append({9, command, SansSerifStandIn, 8.25, false});
-    rows.append({10, "Label1", ArialLatin, 21.75, true});
-    rows.append({10, "Label10", SansSerifStandIn, 8.25, false});
+    rows.append({9, ResultWindow::HeadingLabel, ArialStandIn, 14.25, true});
+    rows.append({9, ResultWindow::ResultLabel, ArialStandIn, 48, true});
+    for (const QLatin1StringView button :
+         {ResultWindow::CorrectButton, ResultWindow::WrongLeftButton,
+          ResultWindow::WrongRightButton, ResultWindow::AgainButton, ResultWindow::ExitButton})
+        rows.append({9, button, SansSerifStandIn, 8.25, false});
+    rows.append({10, FarewellWindow::TitleLabel, ArialLatin, 21.75, true});
+    rows.append({10, FarewellWindow::GreetingLabel, SansSerifStandIn, 8.25, false});
     return rows;
 }
 
 void addFontRow(const FontRow &row) {
-    QTest::addRow("Form%d %s", row.form, row.control)
-        << row.form << QString::fromLatin1(row.control) << row.face << row.points << row.bold;
+    QTest::addRow("Form%d %s", row.form, qPrintable(row.control))
+        << row.form << row.control << row.face << row.points << row.bold;
 }
 
 } // namespace
@@ -161,26 +166,26 @@ void LabelStyleTest::textColours_data() {
     QTest::addColumn<int>("form");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QColor>("colour");
-    const auto row = [](int form, const char *label, QColor colour) {
-        QTest::addRow("Form%d %s", form, label) << form << QString::fromLatin1(label) << colour;
+    const auto row = [](int form, const QString &label, QColor colour) {
+        QTest::addRow("Form%d %s", form, qPrintable(label)) << form << label << colour;
     };
     // The toolkit's default text colour.
-    row(8, "Label1", TextColour);
-    row(8, "Label2", TextColour);
+    row(8, StartWindow::QuestionLabel, TextColour);
+    row(8, StartWindow::InstructionLabel, TextColour);
     for (int page = 6; page <= 7; ++page) {
-        row(page, "Label1", TextColour);
-        row(page, "Label2", TextColour);
+        row(page, RangeWindow::QuestionLabel, TextColour);
+        row(page, RangeWindow::RangeLabel, TextColour);
     }
-    row(10, "Label1", TextColour);
+    row(10, FarewellWindow::TitleLabel, TextColour);
     // &H00000000&, black.
     for (int page = 1; page <= 5; ++page)
-        row(page, "Label7", QColor(0, 0, 0));
+        row(page, CardWindow::QuestionLabel, QColor(0, 0, 0));
     // &H8000000D&, the highlight colour.
     for (int page = 1; page <= 5; ++page)
-        row(page, "Cell*", HighlightColour);
-    row(10, "Label10", HighlightColour);
-    row(9, "Label2", QColor(0, 0, 255)); // &H00FF0000&, blue
-    row(9, "Label1", QColor(255, 0, 0)); // &H000000FF&, red
+        row(page, EveryCell, HighlightColour);
+    row(10, FarewellWindow::GreetingLabel, HighlightColour);
+    row(9, ResultWindow::HeadingLabel, QColor(0, 0, 255)); // &H00FF0000&, blue
+    row(9, ResultWindow::ResultLabel, QColor(255, 0, 0));  // &H000000FF&, red
 }
 
 void LabelStyleTest::textColours() {
@@ -198,7 +203,7 @@ void LabelStyleTest::textColours() {
     // And that is the colour its letters are drawn in. The greeting starts outside the window;
     // the result is empty until a game ends.
     auto *text = static_cast<QLabel *>(labels.front());
-    if (form == 10 && label == u"Label10")
+    if (form == 10 && label == FarewellWindow::GreetingLabel)
         text->move(0, text->y());
     if (text->text().isEmpty())
         text->setText(QStringLiteral("45"));
@@ -247,8 +252,8 @@ void LabelStyleTest::boldTextsLookBold_data() {
     QTest::addColumn<QString>("control");
     for (const FontRow &row : fontRows()) {
         if (row.bold)
-            QTest::addRow("Form%d %s", row.form, row.control)
-                << row.form << QString::fromLatin1(row.control);
+            QTest::addRow("Form%d %s", row.form, qPrintable(row.control))
+                << row.form << row.control;
     }
 }
 
