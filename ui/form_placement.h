@@ -35,7 +35,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Before the first show: centres the window with the frame it will likely get.
     void placeBeforeFirstShow();
+    // Right after the first show: watches the window until it is on the screen and its frame
+    // is known.
     void watchFirstShow();
     void placeCentred(const QMargins &frame);
     void moveFrameTo(QPoint corner);
