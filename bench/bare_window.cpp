@@ -23,7 +23,7 @@ constexpr int Width = 388;
 constexpr int Height = 310;
 
 #ifdef ZORVANEL_BARE_ARABIC
-// "Family Style" of each face the text is laid out in, in the order of the line.
+// "Family Style" of each face the text is laid out in, in alphabetical order.
 QString facesOf(const QString &text, const QFont &font) {
     QTextLayout layout(text, font);
     layout.beginLayout();
@@ -35,6 +35,7 @@ QString facesOf(const QString &text, const QFont &font) {
         if (!faces.contains(face))
             faces.append(face);
     }
+    faces.sort();
     return faces.join(QStringLiteral(", "));
 }
 #endif

@@ -72,10 +72,11 @@ zorvanel_apt_get install -y -q "$deb" >/dev/null
 # when every object linked into it is, and Debian 12's C start files (glibc 2.36) are not: there
 # no program passes that line of hardening-check (/usr/bin/ls neither), so it is left out.
 cf=()
-if ! readelf -n "$(gcc -print-file-name=Scrt1.o)" | grep -q 'IBT'; then
+start_files=$(readlink -f "$(gcc -print-file-name=Scrt1.o)")
+if ! readelf -n "$start_files" | grep -q IBT; then
     cf=(--nocfprotection)
     echo "25-package: control flow integrity not checked: this system's C start files" \
-        "($(gcc -print-file-name=Scrt1.o)) are not marked for it"
+        "($start_files) are not marked for it"
 fi
 hardening-check "${cf[@]}" /usr/games/zorvanel ||
     fail "hardening-check finds /usr/games/zorvanel unhardened"
