@@ -214,7 +214,7 @@ constexpr const char *BareFirstShow = "bare QWidget of page 1's size, first show
 
 // The floor case runs first, so that the cases measured against it know its median.
 const Case Cases[] = {
-    {BareFirstShow, bareFirstShowOfAProcess, HandlerTargetMs},
+    {BareFirstShow, bareFirstShowOfAProcess, 0},
     {"start button, first click of a process", firstClickOfAProcess, 0, FirstClickTimesBareShow},
     {"start button, first game",
      [](benchmark::State &state) { timeClick(state, Windows::Fresh, startShown, Start); },
@@ -270,9 +270,13 @@ public:
                 m_floorMs = ms;
             const double target = targetOf(run.run_name.function_name);
             char row[256];
-            std::snprintf(row, sizeof row, "| %s | %.3f | %.3g | %s |\n",
-                          run.run_name.function_name.c_str(), ms, target,
-                          ms < target ? "yes" : "**no**");
+            if (target > 0)
+                std::snprintf(row, sizeof row, "| %s | %.3f | %.3g | %s |\n",
+                              run.run_name.function_name.c_str(), ms, target,
+                              ms < target ? "yes" : "**no**");
+            else // the floor others are measured against
+                std::snprintf(row, sizeof row, "| %s | %.3f | | |\n",
+                              run.run_name.function_name.c_str(), ms);
             GetOutputStream() << row;
         }
     }
