@@ -13,16 +13,18 @@ namespace zorvanel::ui {
 namespace {
 
 // The furthest any glyph of the face reaches left of its own origin, in pixels: the xMin of the
-// font's 'head' table, less a pixel for hinting. Minus infinity when the face does not say.
+// font's 'head' table, less a pixel for hinting and a 24th of the size for a bold that FreeType
+// makes by widening the regular glyphs. Minus infinity when the face does not say.
 qreal leftmostInkOfFace(const QRawFont &face) {
-    constexpr int XMinOffset =
-        36; // 'head': version, revision, checksum, magic, flags, units, dates
+    // In 'head': version, revision, checksum adjustment, magic, flags, units per em, two dates.
+    constexpr int XMinOffset = 36;
+    constexpr qreal EmboldenedPerSize = 1.0 / 24;
     const QByteArray head = face.fontTable("head");
     if (head.size() < XMinOffset + 2 || face.unitsPerEm() <= 0)
         return -std::numeric_limits<qreal>::infinity();
     const auto *bytes = reinterpret_cast<const uchar *>(head.constData()) + XMinOffset;
     const auto xMin = static_cast<qint16>((bytes[0] << 8) | bytes[1]);
-    return xMin * face.pixelSize() / face.unitsPerEm() - 1;
+    return xMin * face.pixelSize() / face.unitsPerEm() - 1 - face.pixelSize() * EmboldenedPerSize;
 }
 
 } // namespace
