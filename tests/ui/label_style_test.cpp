@@ -1,6 +1,6 @@
 // How each text is drawn: its colour, which for a system colour is that of the windows' own light
-// palette whatever the desktop's theme, its face, size and weight, and the farewell window's
-// background.
+// palette whatever the desktop's theme, its face, size and weight, how far a left-aligned text
+// moves right for ink left of its line's start, and the farewell window's background.
 #include "ui_test_support.h"
 
 #include <QFontInfo>
