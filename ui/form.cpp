@@ -30,7 +30,6 @@ Form::Form(FormShared &shared, const QString &name, const QString &caption, doub
     connect(m_placement, &FormPlacement::firstExposed, this, &Form::firstExposed);
     setObjectName(name);
     setWindowTitle(caption);
-    setWindowIcon(m_look.icon());
     setFont(fontOf(DefaultFont));
     // Every role set here: none of the desktop's colours reaches the window or its controls.
     setPalette(m_look.palette());

@@ -1,6 +1,6 @@
 // How each text is drawn: its colour, which for a system colour is that of the windows' own light
-// palette whatever the desktop's theme, its face, size and weight, and the farewell window's
-// background.
+// palette whatever the desktop's theme, its face, size and weight, how far a left-aligned text
+// moves right for ink left of its line's start, and the farewell window's background.
 #include "ui_test_support.h"
 
 #include <QFontInfo>
@@ -136,6 +136,26 @@ QList<FontRow> fontRows() {
     return rows;
 }
 
+// How far the ink of text, laid out from left to right in font as a whole line, reaches left of
+// the line's start, in whole pixels: every glyph's ink box, wherever it stands.
+int inkLeftOfLine(const QFont &font, const QString &text) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    qreal left = 0;
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        for (qsizetype i = 0; i < glyphs.size(); ++i)
+            left = std::min(left,
+                            run.positions()[i].x() + run.rawFont().boundingRect(glyphs[i]).left());
+    }
+    return qCeil(-left);
+}
+
 void addFontRow(const FontRow &row) {
     QTest::addRow("Form%d %s", row.form, qPrintable(row.control))
         << row.form << row.control << row.face << row.points << row.bold;
@@ -154,6 +174,8 @@ private Q_SLOTS:
     void boldTextsLookBold_data();
     void boldTextsLookBold();
     void farewellBackgroundIsTheActiveBorderColour();
+    void leftAlignedLabelsKeepTheirInkInside();
+    void inkLeftOfStartIsTheLayoutsAtEverySize();
 };
 
 void LabelStyleTest::initTestCase() {
@@ -294,6 +316,55 @@ void LabelStyleTest::farewellBackgroundIsTheActiveBorderColour() {
     const QImage picture = farewell.grab().toImage();
     QCOMPARE(picture.pixelColor(1, 1).rgb(), border.rgb());
     QCOMPARE(picture.pixelColor(picture.width() - 2, picture.height() / 2).rgb(), border.rgb());
+}
+
+// A final reh sweeps its tail left of where its line starts: a label whose text stands at its
+// left edge moves the text right by exactly as much as a layout of the whole line says.
+void LabelStyleTest::leftAlignedLabelsKeepTheirInkInside() {
+    WindowSet windows;
+    int moved = 0;
+    for (const Form *form : everyForm(windows)) {
+        for (const QLabel *label : form->findChildren<QLabel *>()) {
+            if (!(label->alignment() & Qt::AlignLeft))
+                continue;
+            const int inset = inkLeftOfLine(label->font(), label->text());
+            QVERIFY2(label->contentsMargins().left() == inset,
+                     qPrintable(QStringLiteral("%1/%2: inset %3, the line's ink reaches %4 left")
+                                    .arg(form->objectName(), label->objectName())
+                                    .arg(label->contentsMargins().left())
+                                    .arg(inset)));
+            moved += inset > 0 ? 1 : 0;
+        }
+    }
+    // The start window's second line ends in a reh.
+    QVERIFY(moved >= 1);
+}
+
+// Every text of every window, in its label's font at this size and at larger ones (the pixel
+// sizes of denser screens): the inset is the whole line's, not a guess from a part of it.
+void LabelStyleTest::inkLeftOfStartIsTheLayoutsAtEverySize() {
+    WindowSet windows;
+    int reaching = 0;
+    for (const Form *form : everyForm(windows)) {
+        for (QWidget *control : form->findChildren<QWidget *>()) {
+            for (const QString &text : textsShownIn(*control)) {
+                for (const qreal scale : {1.0, 1.5, 2.0, 3.0}) {
+                    QFont font = control->font();
+                    font.setPointSizeF(font.pointSizeF() * scale);
+                    const int expected = inkLeftOfLine(font, text);
+                    QVERIFY2(inkLeftOfStart(font, text) == expected,
+                             qPrintable(QStringLiteral("%1/%2 \"%3\" at %4 points: %5, the "
+                                                       "layout's %6")
+                                            .arg(form->objectName(), control->objectName(), text)
+                                            .arg(font.pointSizeF())
+                                            .arg(inkLeftOfStart(font, text))
+                                            .arg(expected)));
+                    reaching += expected > 0 ? 1 : 0;
+                }
+            }
+        }
+    }
+    QVERIFY(reaching >= 4);
 }
 
 QTEST_MAIN(LabelStyleTest)

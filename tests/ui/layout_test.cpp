@@ -81,6 +81,7 @@ private Q_SLOTS:
     void textsStandAsAligned();
     void everyLetterComesFromTheNamedFaces();
     void farewellTitleFitsBeforeThePicture();
+    void programIconIsTheIcosImage();
     void startButtonShowsTheIconAtItsOwnSize();
 };
 
@@ -332,6 +333,17 @@ void LayoutTest::farewellTitleFitsBeforeThePicture() {
                  qAbs(title->height() - design.height()) <= slack.height(),
              qPrintable(QStringLiteral("%1x%2").arg(title->width()).arg(title->height())));
     QVERIFY(title->geometry().right() < picture->geometry().left());
+}
+
+// The program reads its 32-pixel icon from a PNG, for speed: it is the ICO's image, pixel for
+// pixel, 256 colours and a transparency mask.
+void LayoutTest::programIconIsTheIcosImage() {
+    QImage ico(QString::fromUtf8(ZORVANEL_ICO));
+    QVERIFY(!ico.isNull());
+    const QImage drawn = programIcon().pixmap(QSize(32, 32), 1).toImage();
+    // Premultiplied: a transparent pixel has no colour.
+    QCOMPARE(drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             ico.convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 // The program icon is a 32 by 32 image whose disc, 30 by 30 opaque pixels, stands 1 pixel in
