@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QPoint>
 
+#include <chrono>
+
 class QWidget;
 class QWindow;
 
@@ -21,7 +23,8 @@ public:
 
     // Whether the window has been placed: it has been shown before.
     bool placed() const { return m_placed; }
-    // Before the first show: centres the window with the frame it will likely get.
+    // Before the first show: centres the window with the frame it will get: the one the window
+    // manager tells for the first window of a kind, else the one learnt from the windows before.
     void placeBeforeFirstShow();
     // Right after the first show: watches the window until it is on the screen, and centres it
     // again as soon as the window manager's frame is known, if it differs from the one expected
@@ -36,6 +39,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void veil();
+    void unveil();
     void placeCentred(const QMargins &frame);
     void moveFrameTo(QPoint corner);
     void learnFrame();
@@ -53,6 +58,10 @@ private:
     // Where the frame's corner was put, and the frame the window was centred with.
     QPoint m_placedAt;
     QMargins m_placedWith;
+    // Shown transparent until framed and centred with the frame; seen after its next move.
+    bool m_veiled = false;
+    bool m_unveilOnMove = false;
+    static constexpr std::chrono::milliseconds unveilDeadline{1000};
 };
 
 } // namespace zorvanel::ui

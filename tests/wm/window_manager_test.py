@@ -12,19 +12,28 @@ the user, and must come back there in every later game. The fifth game ends with
 button; the farewell window, centred too, is then closed with its close box and the program
 must end with status 0.
 
+A window must also never move while it is shown: from the moment it is mapped until it is
+hidden, every place its client area takes on the screen is recorded (a watcher on its own X
+connection follows every ConfigureNotify, MapNotify and ReparentNotify of the program's windows
+and their frames), and a window seen in two places during one showing fails the check, except
+when the check itself moves the start window.
+
 A desktop such as GNOME Shell finds the launcher of an X11 window by the class of its WM_CLASS,
 which must be the StartupWMClass of the desktop entry; every window must carry it.
 
 Prints the frames it saw, window by window and game by game. Run it under the window manager:
-`window_manager_test.py PROGRAM DESKTOP_ENTRY`. Needs xdotool, xprop, xwininfo (x11-utils) and
-wmctrl.
+`window_manager_test.py PROGRAM DESKTOP_ENTRY`. Needs xdotool, xprop, xwininfo (x11-utils),
+wmctrl and python3-xlib.
 """
 
 import os
 import re
 import subprocess
 import sys
+import threading
 import time
+
+from Xlib import X, display as xdisplay, error as xerror
 
 GAMES = 5
 MOVED_IN_GAME = 2
@@ -87,6 +96,82 @@ class Frame:
                 f"(client {self.client[0]},{self.client[1]})")
 
 
+class JumpWatcher(threading.Thread):
+    """Records every place each top-level window of the X display takes while it is seen:
+    viewable and not fully transparent (_NET_WM_WINDOW_OPACITY 0, which a compositing window
+    manager honours). A window's showing begins when it is seen and ends when it is not; `jumps`
+    lists every window seen in a second place during one showing, unless `allow_move` was
+    called for it before."""
+
+    def __init__(self):
+        super().__init__(daemon=True)
+        self.display = xdisplay.Display()
+        self.root = self.display.screen().root
+        self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        self.opacity = self.display.intern_atom("_NET_WM_WINDOW_OPACITY")
+        self.display.sync()
+        self.lock = threading.Lock()
+        self.places = {}  # client window id -> [place, ...] in the current showing
+        self.allowed = set()  # window ids the check itself moves next
+        self.jumps = []  # (window id, places) for every showing with more than one place
+
+    def allow_move(self, window):
+        with self.lock:
+            self.allowed.add(window)
+
+    def watch(self, window):
+        try:
+            window.change_attributes(event_mask=X.StructureNotifyMask | X.PropertyChangeMask)
+        except xerror.XError:
+            pass
+
+    def note(self, window_id):
+        """Notes where the client window stands now, if it is viewable."""
+        window = self.display.create_resource_object("window", window_id)
+        try:
+            viewable = window.get_attributes().map_state == X.IsViewable
+            opacity = window.get_full_property(self.opacity, X.AnyPropertyType)
+            if opacity is not None and len(opacity.value) and opacity.value[0] == 0:
+                viewable = False
+            place = None
+            if viewable:
+                at = window.translate_coords(self.root, 0, 0)
+                place = (-at.x, -at.y)
+        except xerror.XError:
+            return
+        with self.lock:
+            if not viewable:
+                self.places.pop(window_id, None)
+                return
+            seen = self.places.setdefault(window_id, [])
+            if seen and seen[-1] == place:
+                return
+            if seen and window_id in self.allowed:
+                self.allowed.discard(window_id)
+                seen.clear()
+            seen.append(place)
+            if len(seen) == 2:
+                self.jumps.append((window_id, seen))
+
+    def run(self):
+        clients = set()
+        while True:
+            event = self.display.next_event()
+            if event.type == X.CreateNotify and event.parent == self.root:
+                # A client window of any program; a window manager's frames are created here
+                # too, and watched alike, which does no harm.
+                clients.add(event.window.id)
+                self.watch(event.window)
+            elif event.type == X.DestroyNotify:
+                clients.discard(event.window.id)
+                with self.lock:
+                    self.places.pop(event.window.id, None)
+            # Any move, map, unmap or reparenting of a client or a frame may move a client.
+            for client in list(clients):
+                self.note(client)
+            self.display.flush()
+
+
 def startup_wm_class(entry):
     """The StartupWMClass of the [Desktop Entry] group of a desktop entry file."""
     group = None
@@ -126,6 +211,8 @@ class Player:
         self.wm_class_wanted = wm_class_wanted
         env = dict(os.environ)
         env.pop("QT_QPA_PLATFORM", None)  # the program chooses its window system itself
+        self.watcher = JumpWatcher()
+        self.watcher.start()
         self.process = subprocess.Popen([program], env=env)
         self.seen = {}  # window id -> name
         self.places = {}  # window id -> where its frame was left
@@ -178,6 +265,7 @@ class Player:
         # _NET_MOVERESIZE_WINDOW as a pager sends it for the user: north-west gravity (1), so
         # that the frame's corner goes to the place, and source 2 (bits 12-13), a user's action.
         x, y = MOVED_TO
+        self.watcher.allow_move(window)
         subprocess.run(["wmctrl", "-i", "-r", str(window), "-e", f"{1 | 2 << 12},{x},{y},-1,-1"],
                        check=True)
         frame = wait_for(f"game {game}: start window moved to {x},{y}",
@@ -209,6 +297,12 @@ class Player:
             raise Failure("the program still runs after its farewell window was closed")
         if status != 0:
             raise Failure(f"the program ended with status {status}")
+        with self.watcher.lock:
+            jumps = [(self.seen[w], list(places)) for w, places in self.watcher.jumps
+                     if w in self.seen]
+        if jumps:
+            raise Failure("windows moved while they were shown (client area's places, in "
+                          "order): " + "; ".join(f"{name}: {places}" for name, places in jumps))
 
     def print_table(self):
         names = WINDOWS[:1] + ["start (moved)"] + WINDOWS[1:] + ["farewell"]
