@@ -82,7 +82,8 @@ bool FormPlacement::eventFilter(QObject *watched, QEvent *event) {
     if (watched == window) {
         const QEvent::Type type = event->type();
         if ((type == QEvent::Expose || type == QEvent::Move) && window->isExposed()) {
-            if (m_unveilOnMove && type == QEvent::Move)
+            // Not the move that puts the frame around the window: the one to where it was put.
+            if (m_unveilOnMove && type == QEvent::Move && window->framePosition() == m_placedAt)
                 unveil();
             if (m_framing)
                 learnFrame();

@@ -109,11 +109,12 @@ class JumpWatcher(threading.Thread):
         self.root = self.display.screen().root
         self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
         self.opacity = self.display.intern_atom("_NET_WM_WINDOW_OPACITY")
+        self.extents = self.display.intern_atom("_NET_FRAME_EXTENTS")
         self.display.sync()
         self.lock = threading.Lock()
-        self.places = {}  # client window id -> [place, ...] in the current showing
+        self.places = {}  # window id -> [place, ...] in its current showing
         self.allowed = set()  # window ids the check itself moves next
-        self.jumps = []  # (window id, places) for every showing with more than one place
+        self.jumps = []  # (window id, places) for every past showing with more than one place
 
     def allow_move(self, window):
         with self.lock:
@@ -126,32 +127,57 @@ class JumpWatcher(threading.Thread):
             pass
 
     def note(self, window_id):
-        """Notes where the client window stands now, if it is viewable."""
+        """Notes where the client window stands now, if it is seen."""
         window = self.display.create_resource_object("window", window_id)
         try:
-            viewable = window.get_attributes().map_state == X.IsViewable
+            seen = window.get_attributes().map_state == X.IsViewable
             opacity = window.get_full_property(self.opacity, X.AnyPropertyType)
             if opacity is not None and len(opacity.value) and opacity.value[0] == 0:
-                viewable = False
+                seen = False
+            extents = window.get_full_property(self.extents, X.AnyPropertyType)
             place = None
-            if viewable:
+            if seen:
                 at = window.translate_coords(self.root, 0, 0)
                 place = (-at.x, -at.y)
+                # While a window manager lays its frame out around the window (KWin maps a new
+                # frame at 0,0 before it moves it into place and puts the client below its title
+                # bar), the window is not seen: a compositing window manager paints it only
+                # once it is framed as _NET_FRAME_EXTENTS says.
+                frame, offset = window, (0, 0)
+                while True:
+                    tree = frame.query_tree()
+                    if tree.parent.id == self.root.id:
+                        break
+                    geometry = frame.get_geometry()
+                    offset = (offset[0] + geometry.x, offset[1] + geometry.y)
+                    frame = tree.parent
+                framed = extents is not None and len(extents.value) == 4
+                left, _, top, _ = extents.value if framed else (0, 0, 0, 0)
+                if frame.id != window_id and (not framed or offset != (left, top)):
+                    seen = False
         except xerror.XError:
             return
         with self.lock:
-            if not viewable:
-                self.places.pop(window_id, None)
+            if not seen:
+                self.end_showing(window_id)
                 return
-            seen = self.places.setdefault(window_id, [])
-            if seen and seen[-1] == place:
+            places = self.places.setdefault(window_id, [])
+            if places and places[-1] == place:
                 return
-            if seen and window_id in self.allowed:
+            if places and window_id in self.allowed:
                 self.allowed.discard(window_id)
-                seen.clear()
-            seen.append(place)
-            if len(seen) == 2:
-                self.jumps.append((window_id, seen))
+                self.end_showing(window_id)
+                places = self.places.setdefault(window_id, [])
+            places.append(place)
+
+    def end_showing(self, window_id):
+        places = self.places.pop(window_id, [])
+        if len(places) > 1:
+            self.jumps.append((window_id, places))
+
+    def all_jumps(self):
+        with self.lock:
+            return self.jumps + [(w, list(p)) for w, p in self.places.items() if len(p) > 1]
 
     def run(self):
         clients = set()
@@ -165,7 +191,7 @@ class JumpWatcher(threading.Thread):
             elif event.type == X.DestroyNotify:
                 clients.discard(event.window.id)
                 with self.lock:
-                    self.places.pop(event.window.id, None)
+                    self.end_showing(event.window.id)
             # Any move, map, unmap or reparenting of a client or a frame may move a client.
             for client in list(clients):
                 self.note(client)
@@ -207,8 +233,9 @@ def centred(frame):
 
 
 class Player:
-    def __init__(self, program, wm_class_wanted):
+    def __init__(self, program, wm_class_wanted, window_manager):
         self.wm_class_wanted = wm_class_wanted
+        self.window_manager = window_manager
         env = dict(os.environ)
         env.pop("QT_QPA_PLATFORM", None)  # the program chooses its window system itself
         self.watcher = JumpWatcher()
@@ -297,9 +324,20 @@ class Player:
             raise Failure("the program still runs after its farewell window was closed")
         if status != 0:
             raise Failure(f"the program ended with status {status}")
-        with self.watcher.lock:
-            jumps = [(self.seen[w], list(places)) for w, places in self.watcher.jumps
-                     if w in self.seen]
+        jumps = [(self.seen[w], places) for w, places in self.watcher.all_jumps()
+                 if w in self.seen]
+        # KWin (X11) maps the frame it makes for a window at the screen's corner, the window
+        # in it as framed, and moves it to the window's place a moment later, whatever place
+        # the window asked for; its compositor does not paint a window before it is managed.
+        # Those first places are told, not failed.
+        if self.window_manager == "KWin":
+            corner = [(name, places) for name, places in jumps if places[0] == (0, 0)]
+            if corner:
+                print(f"note: KWin first mapped {len(corner)} frames at 0,0 before moving them "
+                      f"to their windows' places")
+            jumps = [(name, places[1:]) for name, places in jumps if places[0] == (0, 0)] + [
+                (name, places) for name, places in jumps if places[0] != (0, 0)]
+            jumps = [(name, places) for name, places in jumps if len(places) > 1]
         if jumps:
             raise Failure("windows moved while they were shown (client area's places, in "
                           "order): " + "; ".join(f"{name}: {places}" for name, places in jumps))
@@ -327,8 +365,9 @@ def main():
     wanted = startup_wm_class(entry)
     wm = cardinals(None, "_NET_SUPPORTING_WM_CHECK")
     name = output("xprop", "-id", str(wm[0]), "_NET_WM_NAME") if wm else "none"
-    print(f"window manager: {name.split('=', 1)[-1].strip()}, work area {work_area()}")
-    player = Player(program, wanted)
+    name = name.split("=", 1)[-1].strip()
+    print(f"window manager: {name}, work area {work_area()}")
+    player = Player(program, wanted, name.strip('"'))
     try:
         player.play()
     except Failure as failure:
