@@ -54,11 +54,11 @@ void FormPlacement::watchFirstShow() {
     m_window.windowHandle()->installEventFilter(this);
 }
 
-void FormPlacement::placeCentred(const QMargins &frame) {
+void FormPlacement::placeCentred(const QMargins &frame, QPoint miss) {
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         QRect outer = m_window.rect().marginsAdded(frame);
         outer.moveCenter(screen->availableGeometry().center());
-        moveFrameTo(outer.topLeft());
+        moveFrameTo(outer.topLeft() - miss);
         m_placedAt = outer.topLeft();
         m_placedWith = frame;
     }
@@ -82,9 +82,8 @@ bool FormPlacement::eventFilter(QObject *watched, QEvent *event) {
     if (watched == window) {
         const QEvent::Type type = event->type();
         if ((type == QEvent::Expose || type == QEvent::Move) && window->isExposed()) {
-            // Not the move that puts the frame around the window: the one to where it was put.
-            if (m_unveilOnMove && type == QEvent::Move && window->framePosition() == m_placedAt)
-                unveil();
+            if (m_unveilOnMove && type == QEvent::Move)
+                checkArrival(*window);
             if (m_framing)
                 learnFrame();
             if (!m_exposed) {
@@ -116,14 +115,26 @@ void FormPlacement::learnFrame() {
     m_frames.learn(m_kind, frame);
     // Centred again if the frame is not the one it was centred with, unless the window no longer
     // stands where it was put: then the user has moved it already.
-    if (frame != m_placedWith && standsWherePut(*window)) {
-        placeCentred(frame);
+    // A transparent window has not been moved by the user: the window manager moved it while it
+    // framed it.
+    if (frame != m_placedWith && (m_veiled || standsWherePut(*window))) {
+        // KWin on Wayland, with X11 programs scaling themselves, puts the frame a title bar
+        // lower than asked (it takes its title bar at twice the height it draws): where it
+        // missed the first place, the window is asked as much higher.
+        const QPoint miss = m_veiled ? window->framePosition() - m_placedAt : QPoint();
+        placeCentred(frame, miss);
         // Seen once it has moved there.
         m_unveilOnMove = true;
         QTimer::singleShot(unveilDeadline, this, &FormPlacement::unveil);
     } else {
         unveil();
     }
+}
+
+void FormPlacement::checkArrival(const QWindow &window) {
+    // Rounding to the screen's pixels may leave the frame a pixel off its place.
+    if ((window.framePosition() - m_placedAt).manhattanLength() <= 1)
+        unveil();
 }
 
 bool FormPlacement::standsWherePut(const QWindow &window) const {

@@ -41,7 +41,11 @@ protected:
 private:
     void veil();
     void unveil();
-    void placeCentred(const QMargins &frame);
+    // Seen once it stands where it was put.
+    void checkArrival(const QWindow &window);
+    // Centres the frame's corner, asking the window manager for it miss away, where it put the
+    // frame that far from where it was asked.
+    void placeCentred(const QMargins &frame, QPoint miss = {});
     void moveFrameTo(QPoint corner);
     void learnFrame();
     // Whether the frame, or the client area if the frame is not around it yet, stands where the

@@ -1,0 +1,170 @@
+#!/usr/bin/env bash
+# Starts scaled Wayland desktops headless and launches the program there as the desktop does
+# (DISPLAY and WAYLAND_DISPLAY set, XDG_SESSION_TYPE=wayland, no QT_QPA_PLATFORM), and checks
+# which window system it takes: Wayland where the compositor magnifies X11 windows (their text
+# would be blurred), X11 where X11 windows are drawn at full resolution. Desktops:
+#   weston, headless, unscaled              -> X11
+#   weston, headless, scale 2               -> Wayland, drawn at twice its size (XWayland's
+#                                              screen is half the output)
+#   KWin, virtual output at 2, X11 programs scaled by the system (KWin's default) -> Wayland,
+#     drawn at twice its size
+#   KWin, virtual output at 2, X11 programs scaling themselves ([Xwayland] Scale=2 in kwinrc,
+#     Xft.dpi 192 as Plasma sets it) -> X11, the start window twice its designed size and
+#     centred with KWin's frame
+# Called as `bash 29-scaled-desktops.sh ROOT BUILD` with BUILD configured and built.
+set -euo pipefail
+root=${1:?ROOT}
+build=${2:?BUILD}
+source "$root/scripts/deps.sh"
+zorvanel_install_missing weston xwayland qt6-wayland kwin-wayland breeze dbus x11-utils \
+    x11-xserver-utils xdotool
+
+app="$build/app/zorvanel"
+failures=0
+fail() {
+    echo "29-scaled-desktops: FAIL: $*" >&2
+    exit 1
+}
+source "$root/scripts/checks.sh"
+
+# Prints the window system the program took on the desktop of the environment: "wayland@N"
+# when it made a Wayland toplevel whose buffers are drawn at N times its size (the output's
+# scale, so that the compositor shows them pixel for pixel), "x11" when its start window is an
+# X window; "none" when neither came within 30 s.
+platform_taken() {
+    local log="$work/client-$RANDOM.log" pid taken=
+    env -u QT_QPA_PLATFORM XDG_SESSION_TYPE=wayland WAYLAND_DEBUG=client "$app" \
+        >/dev/null 2>"$log" &
+    pid=$!
+    for _ in $(seq 300); do
+        if grep -q 'xdg_toplevel@[0-9]*\.set_title("Zorvanel")' "$log" &&
+            grep -q 'wl_surface@[0-9]*\.attach(' "$log"; then
+            taken=wayland@$(sed -n 's/.*wl_surface@[0-9]*\.set_buffer_scale(\([0-9]*\)).*/\1/p' \
+                "$log" | tail -n 1)
+            [ "$taken" != wayland@ ] || taken=wayland@1
+        elif xdotool search --onlyvisible --name '^Zorvanel$' >/dev/null 2>&1; then
+            taken=x11
+        fi
+        [ -z "$taken" ] || break
+        sleep 0.1
+    done
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    echo "${taken:-none}"
+}
+
+# One line per desktop; the check fails at the end if any desktop failed.
+report() { # desktop expected taken
+    if [ "$2" = "$3" ]; then
+        echo "29-scaled-desktops: $1: $3, as it should"
+    else
+        echo "29-scaled-desktops: FAIL: $1: took ${3}, should take $2" >&2
+        failures=$((failures + 1))
+    fi
+}
+
+# ---- weston, headless, with its XWayland ----------------------------------------------------
+cat >"$work/weston.ini" <<'EOF'
+[core]
+idle-time=0
+[shell]
+panel-position=none
+animation=none
+startup-animation=none
+EOF
+weston_desktop() { # scale expected
+    local runtime="$work/weston-$1" socket=wayland-scaled status
+    mkdir -m 700 "$runtime"
+    XDG_RUNTIME_DIR="$runtime" weston --config="$work/weston.ini" --backend=headless-backend.so \
+        --use-pixman --width=1280 --height=800 --scale="$1" --socket="$socket" --xwayland \
+        >"$work/weston-$1.log" 2>&1 &
+    local weston=$!
+    await "weston at scale $1" test -S "$runtime/$socket"
+    await "weston's XWayland display" grep -q 'xserver listening on display' "$work/weston-$1.log"
+    local display
+    display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston-$1.log")
+    taken=$(XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=$socket DISPLAY=$display platform_taken)
+    kill "$weston"
+    wait "$weston" 2>/dev/null || true
+    report "weston at scale $1" "$2" "$taken"
+}
+weston_desktop 1 x11
+weston_desktop 2 wayland@2
+
+# ---- KWin on Wayland, virtual output, with its XWayland --------------------------------------
+# Debian gives kwin_wayland a file capability (cap_sys_resource) that a container may not grant:
+# a copy without it runs anywhere.
+cp /usr/bin/kwin_wayland "$work/kwin_wayland"
+cat >"$work/kwin-session.sh" <<'EOF'
+#!/usr/bin/env bash
+# Inside KWin's session: DISPLAY and WAYLAND_DISPLAY are KWin's.
+set -euo pipefail
+source "$1"
+[ "$2" = self ] && echo 'Xft.dpi: 192' | xrdb -merge
+echo "$(platform_taken)" >"$3"
+if [ "$2" = self ]; then
+    # The start window, centred on the X screen with the frame KWin draws around it.
+    env -u QT_QPA_PLATFORM XDG_SESSION_TYPE=wayland "$app" >/dev/null 2>&1 &
+    pid=$!
+    for _ in $(seq 100); do
+        window=$(xdotool search --onlyvisible --name '^Zorvanel$' 2>/dev/null | head -n 1) || true
+        [ -n "$window" ] && xprop -id "$window" _NET_FRAME_EXTENTS | grep -q = && break
+        sleep 0.1
+    done
+    sleep 1
+    xwininfo -id "$window" >"$3.window"
+    xprop -id "$window" _NET_FRAME_EXTENTS >>"$3.window"
+    xwininfo -root >>"$3.window"
+    kill "$pid"
+fi
+EOF
+declare -f platform_taken >"$work/functions.sh"
+echo "app=$app work=$work" >>"$work/functions.sh"
+kwin_desktop() { # mode expected
+    local runtime="$work/kwin-$1" config="$work/kwin-$1-config" answer="$work/kwin-$1.taken"
+    mkdir -m 700 "$runtime"
+    mkdir -p "$config"
+    [ "$1" = self ] && printf '[Xwayland]\nScale=2\n' >"$config/kwinrc"
+    XDG_RUNTIME_DIR="$runtime" XDG_CONFIG_HOME="$config" timeout 120 dbus-run-session -- \
+        "$work/kwin_wayland" --virtual --xwayland --width 1280 --height 800 --scale 2 \
+        --socket wayland-kwin --exit-with-session \
+        "bash $work/kwin-session.sh $work/functions.sh $1 $answer" >"$work/kwin-$1.log" 2>&1 ||
+        true
+    [ -s "$answer" ] || fail "KWin ($1) ran no session; its log ends: $(tail -n 5 "$work/kwin-$1.log")"
+    report "KWin at 2, X11 programs $3" "$2" "$(cat "$answer")"
+    if [ "$1" = self ]; then
+        local w="$answer.window" x y width height top screen_w screen_h
+        x=$(sed -n 's/.*Absolute upper-left X: *//p' "$w" | head -n 1)
+        y=$(sed -n 's/.*Absolute upper-left Y: *//p' "$w" | head -n 1)
+        width=$(sed -n 's/^ *Width: *//p' "$w" | head -n 1)
+        height=$(sed -n 's/^ *Height: *//p' "$w" | head -n 1)
+        top=$(sed -n 's/.*_NET_FRAME_EXTENTS(CARDINAL) = [0-9]*, [0-9]*, \([0-9]*\),.*/\1/p' "$w")
+        screen_w=$(sed -n 's/^ *Width: *//p' "$w" | tail -n 1)
+        screen_h=$(sed -n 's/^ *Height: *//p' "$w" | tail -n 1)
+        # The start window's client area is 5820 by 4650 twips, 388 by 310 pixels at 96 dpi:
+        # twice that at Xft.dpi 192, within 2 pixels.
+        local want_w=$((5820 * 2 / 15)) want_h=$((4650 * 2 / 15))
+        if [ $((width - want_w)) -gt 2 ] || [ $((want_w - width)) -gt 2 ] ||
+            [ $((height - want_h)) -gt 2 ] || [ $((want_h - height)) -gt 2 ]; then
+            echo "29-scaled-desktops: FAIL: KWin at 2, X11 programs scaling themselves: start" \
+                "window ${width}x${height}, not ${want_w}x${want_h}" >&2
+            failures=$((failures + 1))
+        fi
+        # Centred, frame included, within the 2 pixels of a scale of 2.
+        local off_x=$((2 * x + width - screen_w)) off_y=$((2 * (y - top) + height + top - screen_h))
+        if [ "${off_x#-}" -le 4 ] && [ "${off_y#-}" -le 4 ]; then
+            echo "29-scaled-desktops: KWin at 2, X11 programs scaling themselves: start window" \
+                "${width}x${height} at $x,$y, frame top $top, centred"
+        else
+            echo "29-scaled-desktops: FAIL: KWin at 2, X11 programs scaling themselves: start" \
+                "window ${width}x${height} at $x,$y with a frame top of $top is off the" \
+                "${screen_w}x${screen_h} screen's centre by $((off_x / 2)),$((off_y / 2))" >&2
+            failures=$((failures + 1))
+        fi
+    fi
+}
+kwin_desktop system wayland@2 "scaled by the system"
+kwin_desktop self x11 "scaling themselves"
+
+[ "$failures" -eq 0 ] || fail "$failures of the scaled desktops above"
+echo "29-scaled-desktops: every scaled desktop as it should"
