@@ -11,13 +11,17 @@
 #   KWin, virtual output at 2, X11 programs scaling themselves ([Xwayland] Scale=2 in kwinrc,
 #     Xft.dpi 192 as Plasma sets it) -> X11, the start window twice its designed size and
 #     centred with KWin's frame
+#   GNOME's mutter, headless, a virtual monitor of 2560 by 1600 pixels, scaled through its
+#     DisplayConfig D-Bus interface: the logical layout (the experimental
+#     scale-monitor-framebuffer) at 2, 1.5, 1.25 -> Wayland; the physical layout at 2, with
+#     Xft.dpi 192 as GNOME sets it -> X11, drawn at full resolution
 # Called as `bash 29-scaled-desktops.sh ROOT BUILD` with BUILD configured and built.
 set -euo pipefail
 root=${1:?ROOT}
 build=${2:?BUILD}
 source "$root/scripts/deps.sh"
-zorvanel_install_missing weston xwayland qt6-wayland kwin-wayland breeze dbus x11-utils \
-    x11-xserver-utils xdotool
+zorvanel_install_missing weston xwayland qt6-wayland kwin-wayland breeze mutter dbus \
+    libglib2.0-bin x11-utils x11-xserver-utils xdotool
 
 app="$build/app/zorvanel"
 failures=0
@@ -165,6 +169,59 @@ kwin_desktop() { # mode expected
 }
 kwin_desktop system wayland@2 "scaled by the system"
 kwin_desktop self x11 "scaling themselves"
+
+# ---- GNOME's mutter, headless, with its XWayland ----------------------------------------------
+cat >"$work/mutter-session.sh" <<'EOF'
+#!/usr/bin/env bash
+# Inside mutter's session: scales its monitor, then launches the program.
+#   mutter-session.sh FUNCTIONS LAYOUT SCALE ANSWER   (LAYOUT 1 logical, 2 physical)
+set -euo pipefail
+source "$1"
+call() {
+    gdbus call --session --dest org.gnome.Mutter.DisplayConfig \
+        --object-path /org/gnome/Mutter/DisplayConfig --method "org.gnome.Mutter.DisplayConfig.$1" \
+        "${@:2}"
+}
+state=$(call GetCurrentState)
+serial=$(sed -n 's/^(uint32 \([0-9]*\),.*/\1/p' <<<"$state")
+connector=$(grep -o "(('[^']*'" <<<"$state" | head -n 1 | tr -d "('")
+mode=$(grep -o "'[0-9]*x[0-9]*@[0-9.]*'" <<<"$state" | head -n 1)
+# The monitor's own scales: the one nearest the one wanted.
+scale=$(grep -o "[0-9.]*, \[[0-9., ]*\]" <<<"$state" | head -n 1 | sed 's/.*\[//; s/\]//' |
+    tr ',' '\n' | awk -v want="$3" '{ d = $1 - want; if (d < 0) d = -d
+        if (best == "" || d < bestd) { best = $1; bestd = d } } END { print best }')
+call ApplyMonitorsConfig "$serial" 1 \
+    "[(0, 0, $scale, uint32 0, true, [('$connector', $mode, @a{sv} {})])]" \
+    "{'layout-mode': <uint32 $2>}" >/dev/null
+# As GNOME's settings daemon tells X11 programs the scale of the physical layout.
+if [ "$2" = 2 ]; then echo 'Xft.dpi: 192' | xrdb -merge; fi
+sleep 1
+echo "$(platform_taken) $scale" >"$4"
+EOF
+mutter_desktop() { # layout(1 logical, 2 physical) scale expected
+    local name="mutter-$1-$2" what=logical
+    local runtime="$work/$name" config="$work/$name-config" answer="$work/$name.taken"
+    [ "$1" = 1 ] || what=physical
+    mkdir -m 700 "$runtime"
+    mkdir -p "$config"
+    # The experimental feature that gives the logical layout and fractional scales, in a
+    # settings file of this desktop's own.
+    XDG_CONFIG_HOME="$config" GSETTINGS_BACKEND=keyfile gsettings set org.gnome.mutter \
+        experimental-features "['scale-monitor-framebuffer']"
+    XDG_RUNTIME_DIR="$runtime" XDG_CONFIG_HOME="$config" GSETTINGS_BACKEND=keyfile \
+        timeout 120 dbus-run-session -- mutter --headless --wayland \
+        --virtual-monitor 2560x1600 -- bash "$work/mutter-session.sh" "$work/functions.sh" "$1" \
+        "$2" "$answer" >"$work/$name.log" 2>&1 || true
+    [ -s "$answer" ] || fail "mutter ($what layout, $2) ran no session; its log ends:" \
+        "$(tail -n 5 "$work/$name.log")"
+    local taken scale
+    read -r taken scale <"$answer"
+    report "mutter, $what layout at $scale" "$3" "$taken"
+}
+mutter_desktop 1 2 wayland@2
+mutter_desktop 1 1.5 wayland@2
+mutter_desktop 1 1.25 wayland@2
+mutter_desktop 2 2 x11
 
 [ "$failures" -eq 0 ] || fail "$failures of the scaled desktops above"
 echo "29-scaled-desktops: every scaled desktop as it should"
