@@ -21,7 +21,7 @@ root=${1:?ROOT}
 build=${2:?BUILD}
 source "$root/scripts/deps.sh"
 zorvanel_install_missing weston xwayland qt6-wayland kwin-wayland breeze mutter dbus \
-    libglib2.0-bin x11-utils x11-xserver-utils xdotool
+    libglib2.0-bin x11-utils x11-xserver-utils xdotool imagemagick python3
 
 app="$build/app/zorvanel"
 failures=0
@@ -68,29 +68,63 @@ report() { # desktop expected taken
 }
 
 # ---- weston, headless, with its XWayland ----------------------------------------------------
+# weston shows its output to weston-screenshooter when started with --debug. The text's edges
+# are measured on it (tests/scaled/edge_width.py): at most 1.5 pixels wide where the text is
+# drawn at the output's resolution. As a control, the program forced onto X11 at scale 2 must
+# measure blurred.
 cat >"$work/weston.ini" <<'EOF'
 [core]
 idle-time=0
 [shell]
 panel-position=none
+background-color=0xff204060
 animation=none
 startup-animation=none
 EOF
+edge_width() { # [VAR=VALUE...]: the mean edge width of the program's text on weston's output
+    env -u QT_QPA_PLATFORM XDG_SESSION_TYPE=wayland "$@" "$app" >/dev/null 2>&1 &
+    local pid=$! shot
+    sleep 3 # shown and painted; the platform was checked already
+    rm -f "$work"/wayland-screenshot-*.png
+    (cd "$work" && weston-screenshooter) || fail "weston-screenshooter failed"
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    shot=$(ls "$work"/wayland-screenshot-*.png | head -n 1)
+    convert "$shot" -colorspace Gray "pgm:$work/shot.pgm"
+    python3 "$root/tests/scaled/edge_width.py" "$work/shot.pgm" | cut -d' ' -f1
+}
+sharp() { awk -v w="$1" 'BEGIN { exit !(w <= 1.5) }'; }
 weston_desktop() { # scale expected
-    local runtime="$work/weston-$1" socket=wayland-scaled status
+    local runtime="$work/weston-$1" socket=wayland-scaled
     mkdir -m 700 "$runtime"
     XDG_RUNTIME_DIR="$runtime" weston --config="$work/weston.ini" --backend=headless-backend.so \
         --use-pixman --width=1280 --height=800 --scale="$1" --socket="$socket" --xwayland \
-        >"$work/weston-$1.log" 2>&1 &
+        --debug >"$work/weston-$1.log" 2>&1 &
     local weston=$!
     await "weston at scale $1" test -S "$runtime/$socket"
     await "weston's XWayland display" grep -q 'xserver listening on display' "$work/weston-$1.log"
-    local display
+    local display width
     display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston-$1.log")
-    taken=$(XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=$socket DISPLAY=$display platform_taken)
+    export XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=$socket DISPLAY=$display
+    taken=$(platform_taken)
+    report "weston at scale $1" "$2" "$taken"
+    width=$(edge_width)
+    if sharp "$width"; then
+        echo "29-scaled-desktops: weston at scale $1: text edges $width px wide, sharp"
+    else
+        echo "29-scaled-desktops: FAIL: weston at scale $1: text edges $width px wide," \
+            "blurred (at most 1.5)" >&2
+        failures=$((failures + 1))
+    fi
+    if [ "$1" != 1 ]; then
+        width=$(edge_width QT_QPA_PLATFORM=xcb)
+        ! sharp "$width" || fail "weston at scale $1: X11 forced measures $width px, as" \
+            "sharp as native: the measurement does not see the compositor's magnification"
+        echo "29-scaled-desktops: weston at scale $1: X11 forced would be $width px wide"
+    fi
+    unset XDG_RUNTIME_DIR WAYLAND_DISPLAY DISPLAY
     kill "$weston"
     wait "$weston" 2>/dev/null || true
-    report "weston at scale $1" "$2" "$taken"
 }
 weston_desktop 1 x11
 weston_desktop 2 wayland@2
