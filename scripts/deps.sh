@@ -12,7 +12,7 @@ fi
 
 ZORVANEL_PACKAGES=(
     cmake g++ make pkgconf dpkg-dev
-    qt6-base-dev libgl-dev
+    qt6-base-dev libgl-dev libwayland-dev wayland-protocols libxcb1-dev
     libgtest-dev libbenchmark-dev
     fonts-sil-scheherazade fonts-noto-ui-core "$zorvanel_liberation"
 )

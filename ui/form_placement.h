@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPoint>
 
+#include <chrono>
 #include <functional>
 
 class QWidget;
@@ -35,12 +36,20 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Before the first show: centres the window with the frame it will likely get.
+    // Before the first show: centres the window with the frame it will get: the one the window
+    // manager tells for the first window of a kind, else the one learnt from the windows before.
     void placeBeforeFirstShow();
-    // Right after the first show: watches the window until it is on the screen and its frame
-    // is known.
+    // Right after the first show: watches the window until it is on the screen, and centres it
+    // again as soon as the window manager's frame is known, if it differs from the one expected
+    // and the user has not moved the window yet.
     void watchFirstShow();
-    void placeCentred(const QMargins &frame);
+    void veil();
+    void unveil();
+    // Seen once it stands where it was put.
+    void checkArrival(const QWindow &window);
+    // Centres the frame's corner, asking the window manager for it miss away, where it put the
+    // frame that far from where it was asked.
+    void placeCentred(const QMargins &frame, QPoint miss = {});
     void moveFrameTo(QPoint corner);
     void learnFrame();
     // Whether the frame, or the client area if the frame is not around it yet, stands where the
@@ -57,6 +66,10 @@ private:
     // Where the frame's corner was put, and the frame the window was centred with.
     QPoint m_placedAt;
     QMargins m_placedWith;
+    // Shown transparent until framed and centred with the frame; seen after its next move.
+    bool m_veiled = false;
+    bool m_unveilOnMove = false;
+    static constexpr std::chrono::milliseconds unveilDeadline{1000};
 };
 
 } // namespace zorvanel::ui

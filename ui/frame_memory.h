@@ -20,6 +20,8 @@ public:
     // The frame a window of this kind will likely get: the last one of its kind, else the other
     // kind's, which differs at most in the title bar and the border; none while neither is known.
     QMargins expected(Frame kind) const;
+    // Whether a frame of this kind has been learnt.
+    bool knows(Frame kind) const { return !m_frames[index(kind)].isNull(); }
     void learn(Frame kind, const QMargins &frame);
 
 private:

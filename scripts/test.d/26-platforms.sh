@@ -118,12 +118,14 @@ finish() {
     wait "$pid" 2>/dev/null || true
 }
 
-# X11 is used where it is offered, alone or beside Wayland: the start window is an X window on
-# the X server, and the program never spoke to the compositor.
+# X11 is used where it is offered, alone or beside an unscaled Wayland: the start window is an X
+# window on the X server, and the program made no Wayland surface (it may have asked the
+# compositor about its outputs, to see whether X11 windows would be magnified).
 expect_x11() {
     launch "$@"
     await "the start window on X11 [$*]" start_window_on_x11
-    ! grep -q 'wl_display' "$log" || fail "[$*] connected to the Wayland compositor"
+    ! grep -q 'wl_compositor@[0-9]*\.create_surface(' "$log" ||
+        fail "[$*] made a Wayland surface"
     finish
 }
 # Wayland is used: the compositor got the start window, and no X window has its title.

@@ -12,19 +12,28 @@ the user, and must come back there in every later game. The fifth game ends with
 button; the farewell window, centred too, is then closed with its close box and the program
 must end with status 0.
 
+A window must also never move while it is shown: from the moment it is mapped until it is
+hidden, every place its client area takes on the screen is recorded (a watcher on its own X
+connection follows every ConfigureNotify, MapNotify and ReparentNotify of the program's windows
+and their frames), and a window seen in two places during one showing fails the check, except
+when the check itself moves the start window.
+
 A desktop such as GNOME Shell finds the launcher of an X11 window by the class of its WM_CLASS,
 which must be the StartupWMClass of the desktop entry; every window must carry it.
 
 Prints the frames it saw, window by window and game by game. Run it under the window manager:
-`window_manager_test.py PROGRAM DESKTOP_ENTRY`. Needs xdotool, xprop, xwininfo (x11-utils) and
-wmctrl.
+`window_manager_test.py PROGRAM DESKTOP_ENTRY`. Needs xdotool, xprop, xwininfo (x11-utils),
+wmctrl and python3-xlib.
 """
 
 import os
 import re
 import subprocess
 import sys
+import threading
 import time
+
+from Xlib import X, display as xdisplay, error as xerror
 
 GAMES = 5
 MOVED_IN_GAME = 2
@@ -87,6 +96,108 @@ class Frame:
                 f"(client {self.client[0]},{self.client[1]})")
 
 
+class JumpWatcher(threading.Thread):
+    """Records every place each top-level window of the X display takes while it is seen:
+    viewable and not fully transparent (_NET_WM_WINDOW_OPACITY 0, which a compositing window
+    manager honours). A window's showing begins when it is seen and ends when it is not; `jumps`
+    lists every window seen in a second place during one showing, unless `allow_move` was
+    called for it before."""
+
+    def __init__(self):
+        super().__init__(daemon=True)
+        self.display = xdisplay.Display()
+        self.root = self.display.screen().root
+        self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        self.opacity = self.display.intern_atom("_NET_WM_WINDOW_OPACITY")
+        self.extents = self.display.intern_atom("_NET_FRAME_EXTENTS")
+        self.display.sync()
+        self.lock = threading.Lock()
+        self.places = {}  # window id -> [place, ...] in its current showing
+        self.allowed = set()  # window ids the check itself moves next
+        self.jumps = []  # (window id, places) for every past showing with more than one place
+
+    def allow_move(self, window):
+        with self.lock:
+            self.allowed.add(window)
+
+    def watch(self, window):
+        try:
+            window.change_attributes(event_mask=X.StructureNotifyMask | X.PropertyChangeMask)
+        except xerror.XError:
+            pass
+
+    def note(self, window_id):
+        """Notes where the client window stands now, if it is seen."""
+        window = self.display.create_resource_object("window", window_id)
+        try:
+            seen = window.get_attributes().map_state == X.IsViewable
+            opacity = window.get_full_property(self.opacity, X.AnyPropertyType)
+            if opacity is not None and len(opacity.value) and opacity.value[0] == 0:
+                seen = False
+            extents = window.get_full_property(self.extents, X.AnyPropertyType)
+            place = None
+            if seen:
+                at = window.translate_coords(self.root, 0, 0)
+                place = (-at.x, -at.y)
+                # While a window manager lays its frame out around the window (KWin maps a new
+                # frame at 0,0 before it moves it into place and puts the client below its title
+                # bar), the window is not seen: a compositing window manager paints it only
+                # once it is framed as _NET_FRAME_EXTENTS says.
+                frame, offset = window, (0, 0)
+                while True:
+                    tree = frame.query_tree()
+                    if tree.parent.id == self.root.id:
+                        break
+                    geometry = frame.get_geometry()
+                    offset = (offset[0] + geometry.x, offset[1] + geometry.y)
+                    frame = tree.parent
+                framed = extents is not None and len(extents.value) == 4
+                left, _, top, _ = extents.value if framed else (0, 0, 0, 0)
+                if frame.id != window_id and (not framed or offset != (left, top)):
+                    seen = False
+        except xerror.XError:
+            return
+        with self.lock:
+            if not seen:
+                self.end_showing(window_id)
+                return
+            places = self.places.setdefault(window_id, [])
+            if places and places[-1] == place:
+                return
+            if places and window_id in self.allowed:
+                self.allowed.discard(window_id)
+                self.end_showing(window_id)
+                places = self.places.setdefault(window_id, [])
+            places.append(place)
+
+    def end_showing(self, window_id):
+        places = self.places.pop(window_id, [])
+        if len(places) > 1:
+            self.jumps.append((window_id, places))
+
+    def all_jumps(self):
+        with self.lock:
+            return self.jumps + [(w, list(p)) for w, p in self.places.items() if len(p) > 1]
+
+    def run(self):
+        clients = set()
+        while True:
+            event = self.display.next_event()
+            if event.type == X.CreateNotify and event.parent == self.root:
+                # A client window of any program; a window manager's frames are created here
+                # too, and watched alike, which does no harm.
+                clients.add(event.window.id)
+                self.watch(event.window)
+            elif event.type == X.DestroyNotify:
+                clients.discard(event.window.id)
+                with self.lock:
+                    self.end_showing(event.window.id)
+            # Any move, map, unmap or reparenting of a client or a frame may move a client.
+            for client in list(clients):
+                self.note(client)
+            self.display.flush()
+
+
 def startup_wm_class(entry):
     """The StartupWMClass of the [Desktop Entry] group of a desktop entry file."""
     group = None
@@ -122,10 +233,13 @@ def centred(frame):
 
 
 class Player:
-    def __init__(self, program, wm_class_wanted):
+    def __init__(self, program, wm_class_wanted, window_manager):
         self.wm_class_wanted = wm_class_wanted
+        self.window_manager = window_manager
         env = dict(os.environ)
         env.pop("QT_QPA_PLATFORM", None)  # the program chooses its window system itself
+        self.watcher = JumpWatcher()
+        self.watcher.start()
         self.process = subprocess.Popen([program], env=env)
         self.seen = {}  # window id -> name
         self.places = {}  # window id -> where its frame was left
@@ -178,6 +292,7 @@ class Player:
         # _NET_MOVERESIZE_WINDOW as a pager sends it for the user: north-west gravity (1), so
         # that the frame's corner goes to the place, and source 2 (bits 12-13), a user's action.
         x, y = MOVED_TO
+        self.watcher.allow_move(window)
         subprocess.run(["wmctrl", "-i", "-r", str(window), "-e", f"{1 | 2 << 12},{x},{y},-1,-1"],
                        check=True)
         frame = wait_for(f"game {game}: start window moved to {x},{y}",
@@ -209,6 +324,23 @@ class Player:
             raise Failure("the program still runs after its farewell window was closed")
         if status != 0:
             raise Failure(f"the program ended with status {status}")
+        jumps = [(self.seen[w], places) for w, places in self.watcher.all_jumps()
+                 if w in self.seen]
+        # KWin (X11) maps the frame it makes for a window at the screen's corner, the window
+        # in it as framed, and moves it to the window's place a moment later, whatever place
+        # the window asked for; its compositor does not paint a window before it is managed.
+        # Those first places are told, not failed.
+        if self.window_manager == "KWin":
+            corner = [(name, places) for name, places in jumps if places[0] == (0, 0)]
+            if corner:
+                print(f"note: KWin first mapped {len(corner)} frames at 0,0 before moving them "
+                      f"to their windows' places")
+            jumps = [(name, places[1:]) for name, places in jumps if places[0] == (0, 0)] + [
+                (name, places) for name, places in jumps if places[0] != (0, 0)]
+            jumps = [(name, places) for name, places in jumps if len(places) > 1]
+        if jumps:
+            raise Failure("windows moved while they were shown (client area's places, in "
+                          "order): " + "; ".join(f"{name}: {places}" for name, places in jumps))
 
     def print_table(self):
         names = WINDOWS[:1] + ["start (moved)"] + WINDOWS[1:] + ["farewell"]
@@ -233,8 +365,9 @@ def main():
     wanted = startup_wm_class(entry)
     wm = cardinals(None, "_NET_SUPPORTING_WM_CHECK")
     name = output("xprop", "-id", str(wm[0]), "_NET_WM_NAME") if wm else "none"
-    print(f"window manager: {name.split('=', 1)[-1].strip()}, work area {work_area()}")
-    player = Player(program, wanted)
+    name = name.split("=", 1)[-1].strip()
+    print(f"window manager: {name}, work area {work_area()}")
+    player = Player(program, wanted, name.strip('"'))
     try:
         player.play()
     except Failure as failure:
