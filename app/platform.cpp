@@ -1,11 +1,14 @@
 #include "platform.h"
 
+#include "command_line.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 
 namespace zorvanel {
 
@@ -38,6 +41,10 @@ std::string_view environment(const char *name) {
 }
 
 } // namespace
+
+std::optional<int> answerCommandLine(std::span<const char *const> arguments) {
+    return answerArguments(arguments, std::cout, std::cerr);
+}
 
 std::optional<std::string> platformFor(const DesktopEnvironment &environment) {
     if (!environment.chosenPlatform.empty())

@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# Zorvanel for Windows, cross-built and proven under Wine: builds it with scripts/build-windows
+# (Qt for Windows comes from its cache, built once), reads zorvanel.exe's headers and resources
+# (GUI subsystem, ASLR with high entropy, DEP, stack protector, _FORTIFY_SOURCE, icon, version,
+# manifest), checks what the zip carries, runs the tests built for Windows under Wine, and plays
+# five games as a person would, from the unpacked zip and from the installed copy, at 96 and at
+# 144 DPI; then removes the installed copy with its uninstaller and checks that nothing is left.
+# Wine runs in prefixes of its own on Xvfb, with none of this machine's fonts (scripts/wine.sh).
+# The pictures of every window go to build-windows/screenshots/<dpi>/.
+# Called as `bash 70-windows.sh ROOT BUILD`; BUILD (the Linux build) is not used.
+set -euo pipefail
+root=${1:?ROOT}
+source "$root/scripts/deps.sh"
+zorvanel_install_missing xvfb xdotool imagemagick unzip icoutils python3
+
+fail() {
+    echo "70-windows: $*" >&2
+    exit 1
+}
+source "$root/scripts/checks.sh"
+source "$root/scripts/wine.sh"
+
+began=$SECONDS
+took() { echo "$((SECONDS - $1)) s"; }
+
+# ---- The build ------------------------------------------------------------------------------
+"$root/scripts/build-windows" || fail "scripts/build-windows failed"
+build="$root/build-windows"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+zip="$build/zorvanel-$version-win64.zip"
+setup="$build/zorvanel-$version-win64-setup.exe"
+[ -f "$zip" ] || fail "no $zip"
+[ -f "$setup" ] || fail "no $setup"
+echo "70-windows: built the program, $(basename "$zip") and $(basename "$setup") in $(took "$began")"
+
+# ---- zorvanel.exe ---------------------------------------------------------------------------
+exe="$build/bin/zorvanel.exe"
+headers=$(x86_64-w64-mingw32-objdump -p "$exe")
+grep -qE '^Subsystem[[:space:]]+0+2[[:space:]]+\(Windows GUI\)' <<<"$headers" ||
+    fail "zorvanel.exe is not a program of the GUI subsystem"
+flags=$(sed -n '/^DllCharacteristics/,/^SizeOfStackReserve/p' <<<"$headers")
+for flag in HIGH_ENTROPY_VA DYNAMIC_BASE NX_COMPAT; do
+    grep -qw "$flag" <<<"$flags" || fail "zorvanel.exe lacks $flag in its PE headers"
+done
+# The stack protector's and _FORTIFY_SOURCE's checks come from libssp.
+grep -qw __stack_chk_fail <<<"$headers" || fail "zorvanel.exe has no stack protector"
+grep -qE '\b__[a-z]+_chk\b' <<<"$(grep -v __stack_chk <<<"$headers")" ||
+    fail "zorvanel.exe calls no checked function of _FORTIFY_SOURCE"
+# The icon in the sizes Windows asks for, the version and the manifest.
+resources=$(wrestool --list "$exe")
+for type in 14 16 24; do
+    grep -q -- "--type=$type " <<<"$resources" || fail "zorvanel.exe has no resource of type $type"
+done
+icons=$(wrestool --extract --type=14 "$exe" | icotool --list - 2>/dev/null || true)
+for size in 16 20 24 32 40 48 64 256; do
+    grep -q -- "--width=$size --height=$size" <<<"$icons" || fail "zorvanel.exe has no ${size}px icon"
+done
+strings -el "$exe" | grep -qx "$version" || fail "zorvanel.exe's version resource lacks $version"
+echo "70-windows: zorvanel.exe: GUI subsystem, ASLR with high entropy, DEP, stack protector," \
+    "_FORTIFY_SOURCE; icon in 8 sizes, version $version, manifest"
+
+# ---- The zip --------------------------------------------------------------------------------
+folder="zorvanel-$version-win64"
+unzip -Z1 "$zip" | sed "s|^$folder/||" | grep -v '/$' | sort >"$work/zip.list"
+expected_dlls="Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libgcc_s_seh-1.dll libssp-0.dll
+libstdc++-6.dll libwinpthread-1.dll imageformats/qico.dll platforms/qwindows.dll"
+dlls=$(grep -i '\.dll$' "$work/zip.list" | sort | tr '\n' ' ')
+[ "$dlls" = "$(tr '\n' ' ' <<<"$expected_dlls" | tr -s ' ' | xargs -n1 | sort | tr '\n' ' ')" ] ||
+    fail "the zip carries the DLLs $dlls"
+for file in zorvanel.exe fonts/Scheherazade-Regular.ttf fonts/Scheherazade-Bold.ttf \
+    fonts/NotoSansArabicUI-Regular.ttf fonts/NotoSansArabicUI-Bold.ttf \
+    fonts/LiberationSans-Regular.ttf fonts/LiberationSans-Bold.ttf licences/Zorvanel.txt \
+    licences/README.txt licences/Qt/LGPL-3.0-only.txt licences/GCC-runtime.txt \
+    licences/MinGW-w64-winpthreads.txt licences/Scheherazade.txt \
+    licences/Noto-Sans-Arabic-UI.txt licences/Liberation-Sans.txt; do
+    grep -qx "$file" "$work/zip.list" || fail "the zip lacks $file"
+done
+echo "70-windows: the zip carries the program, its $(wc -w <<<"$dlls") DLLs and no others," \
+    "its faces and the licences"
+
+# ---- The tests built for Windows, under Wine --------------------------------------------------
+start_xvfb
+started_tests=$SECONDS
+rm -rf "$build/wine" "$build/wine.lock"
+ctest --test-dir "$build" --output-on-failure -j2 >"$work/ctest.log" 2>&1 || {
+    tail -n 60 "$work/ctest.log" >&2
+    fail "the tests built for Windows failed under Wine"
+}
+echo "70-windows: $(grep -o '[0-9]* tests passed.*' "$work/ctest.log" | head -n 1)," \
+    "under Wine in $(took "$started_tests")"
+
+# ---- Games, as a person plays them ------------------------------------------------------------
+zorvanel_wine "$work/wine"
+unzip -q "$zip" -d "$work/zip"
+places=(wine "$build/bin/window_places.exe")
+play() { # DPI WHAT PROGRAM.exe
+    local dpi=$1 what=$2 program=$3 shots="$build/screenshots/$1dpi" started_game=$SECONDS
+    zorvanel_wine_dpi "$dpi"
+    mkdir -p "$shots"
+    python3 "$root/tests/windows/play_under_wine.py" "$dpi" "$shots" -- "${places[@]}" -- \
+        wine "$program" || fail "the games from $what at $dpi DPI failed"
+    echo "70-windows: played from $what at $dpi DPI in $(took "$started_game")"
+}
+play 96 "the zip" "$work/zip/$folder/zorvanel.exe"
+play 144 "the zip" "$work/zip/$folder/zorvanel.exe"
+
+# ---- The installer and the uninstaller --------------------------------------------------------
+drive_c="$WINEPREFIX/drive_c"
+installed="$drive_c/Program Files/Zorvanel"
+menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Zorvanel"
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zorvanel'
+wine "$setup" /S
+wineserver --wait
+[ -f "$installed/zorvanel.exe" ] || fail "the installer put no zorvanel.exe in Program Files"
+[ -f "$menu/Zorvanel.lnk" ] || fail "the installer made no Start-menu entry"
+wine reg query "$uninstall_key" /v UninstallString >"$work/uninstall.txt" 2>/dev/null ||
+    fail "the installer registered no uninstaller"
+(cd "$installed" && find . -type f | sed 's|^\./||' | sort) >"$work/installed.list"
+diff <(grep -v '^Uninstall.exe$' "$work/installed.list") "$work/zip.list" >&2 ||
+    fail "the installed files differ from the zip's"
+echo "70-windows: installed into Program Files, with a Start-menu entry and an uninstaller"
+play 96 "the installed copy" "$installed/zorvanel.exe"
+play 144 "the installed copy" "$installed/zorvanel.exe"
+
+wine "$installed/Uninstall.exe" /S
+wineserver --wait
+# The uninstaller runs on from a copy of itself: wait until it has removed the folder.
+removed() { [ ! -e "$installed" ]; }
+await "the uninstaller to remove $installed" removed
+[ ! -e "$menu" ] || fail "the uninstaller left the Start-menu entry"
+! wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "the uninstaller left its registry key"
+! wine reg query 'HKLM\Software\The Zorvanel developers' >/dev/null 2>&1 ||
+    fail "the uninstaller left the program's registry key"
+echo "70-windows: the uninstaller left nothing behind"
+echo "70-windows: done in $(took "$began")"
