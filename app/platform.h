@@ -34,12 +34,12 @@ struct DesktopEnvironment {
 std::optional<std::string> platformFor(const DesktopEnvironment &environment);
 
 // Called first in main, before the QApplication exists, and so before any thread of Qt's reads
-// the environment. On Windows it has nothing to prepare and returns true. On Linux it sets the
-// platform platformFor gives; without a desktop, prints one line saying
-// the program needs one and returns false, and main then returns 1. Until desktopStarted(), Qt's
-// messages pass as they come, the warnings that tell why a platform does not start among them;
-// where Qt would abort because no platform starts, the program prints one line of its own
-// instead and ends with status 1.
+// the environment. On Windows it asks Qt's windows platform for Qt's own FreeType engine, unless
+// the user chose a platform, and returns true. On Linux it sets the platform platformFor gives;
+// without a desktop, prints one line saying the program needs one and returns false, and main then
+// returns 1. Until desktopStarted(), Qt's messages pass as they come, the warnings that tell why a
+// platform does not start among them; where Qt would abort because no platform starts, the program
+// prints one line of its own instead and ends with status 1.
 bool prepareDesktop();
 
 // Called right after the QApplication is built: Qt's messages are Qt's own again.

@@ -52,6 +52,11 @@ std::optional<int> answerCommandLine(std::span<const char *const> arguments) {
 }
 
 bool prepareDesktop() {
+    // Qt's own FreeType engine draws the faces the program carries, as it does on Linux, rather
+    // than Windows' engine: every text then takes the same room as on Linux, and the same on
+    // every Windows. The user's own choice of platform is obeyed.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("windows:fontengine=freetype"));
     return true;
 }
 

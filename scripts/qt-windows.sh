@@ -49,8 +49,9 @@ zorvanel_windows_qt() {
         echo "$prefix"
         return 0
     fi
+    # A build that was cut short goes on where it stopped.
     build="$prefix.build"
-    rm -rf "$prefix" "$build"
+    rm -rf "$prefix"
     mkdir -p "$build" "$prefix"
     echo "Building Qt $version for Windows into $prefix (once; about half an hour)" >&2
     local started=$SECONDS
@@ -59,9 +60,8 @@ zorvanel_windows_qt() {
     src=$(zorvanel_qt_source "$build")
     status=0
     (
-        cd "$build"
-        mkdir obj
-        cd obj
+        mkdir -p "$build/obj"
+        cd "$build/obj"
         "$src/configure" -prefix "$prefix" -qt-host-path /usr "${zorvanel_windows_qt_options[@]}" \
             -DCMAKE_TOOLCHAIN_FILE="$prefix/toolchain-mingw-w64.cmake"
         nice -n 10 cmake --build . --parallel 2
@@ -71,7 +71,7 @@ zorvanel_windows_qt() {
         mkdir -p "$prefix/licences"
         cp "$src/debian/copyright" "$prefix/licences/copyright"
         cp "$src"/LICENSES/{LGPL-3.0-only,GPL-2.0-only,GPL-3.0-only}.txt "$prefix/licences/"
-    ) >"$build.log" 2>&1 || status=$?
+    ) >>"$build.log" 2>&1 || status=$?
     if [ "$status" -ne 0 ]; then
         exec {lock}>&-
         echo "Qt for Windows failed to build; the last lines of $build.log:" >&2

@@ -24,7 +24,7 @@ began=$SECONDS
 took() { echo "$((SECONDS - $1)) s"; }
 
 # ---- The build ------------------------------------------------------------------------------
-"$root/scripts/build-windows" || fail "scripts/build-windows failed"
+"$root/scripts/build-windows" --tests || fail "scripts/build-windows --tests failed"
 build="$root/build-windows"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 zip="$build/zorvanel-$version-win64.zip"
@@ -42,10 +42,20 @@ flags=$(sed -n '/^DllCharacteristics/,/^SizeOfStackReserve/p' <<<"$headers")
 for flag in HIGH_ENTROPY_VA DYNAMIC_BASE NX_COMPAT; do
     grep -qw "$flag" <<<"$flags" || fail "zorvanel.exe lacks $flag in its PE headers"
 done
-# The stack protector's and _FORTIFY_SOURCE's checks come from libssp.
+# The stack protector's checks come from libssp. _FORTIFY_SOURCE leaves a trace in the program
+# only where the code calls a C function it checks, so the compiler's commands tell of it.
 grep -qw __stack_chk_fail <<<"$headers" || fail "zorvanel.exe has no stack protector"
-grep -qE '\b__[a-z]+_chk\b' <<<"$(grep -v __stack_chk <<<"$headers")" ||
-    fail "zorvanel.exe calls no checked function of _FORTIFY_SOURCE"
+unfortified=$(python3 - "$build/compile_commands.json" "$root" <<'PY'
+import json, sys
+root = sys.argv[2] + "/"
+for entry in json.load(open(sys.argv[1])):
+    own = entry["file"].startswith(root) and "/tests/" not in entry["file"]
+    command = entry.get("command", " ".join(entry.get("arguments", [])))
+    if own and not ("-D_FORTIFY_SOURCE=2" in command and "-fstack-protector-strong" in command):
+        print(entry["file"])
+PY
+)
+[ -z "$unfortified" ] || fail "built without _FORTIFY_SOURCE or the stack protector: $unfortified"
 # The icon in the sizes Windows asks for, the version and the manifest.
 resources=$(wrestool --list "$exe")
 for type in 14 16 24; do
