@@ -2,6 +2,7 @@
 #include "platform.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -55,8 +56,8 @@ bool prepareDesktop() {
     // Qt's own FreeType engine draws the faces the program carries, as it does on Linux, rather
     // than Windows' engine: every text then takes the same room as on Linux, and the same on
     // every Windows. The user's own choice of platform is obeyed.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("windows:fontengine=freetype"));
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
+        _putenv_s("QT_QPA_PLATFORM", "windows:fontengine=freetype");
     return true;
 }
 

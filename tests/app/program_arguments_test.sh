@@ -20,7 +20,8 @@ expect() {
     "${program[@]}" "$@" >"$work/out" 2>"$work/err" </dev/null
     local actual=$?
     local first
-    first=$(head -n 1 "$work/$stream")
+    # A program for Windows ends its lines with CR LF, as Windows' own do.
+    first=$(head -n 1 "$work/$stream" | tr -d '\r')
     if [ "$actual" -ne "$status" ] || [ "$first" != "$line" ] || [ -s "$work/$other" ]; then
         echo "FAIL: zorvanel $*: status $actual (expected $status), $stream starts" \
             "'$first' (expected '$line'); stdout: $(cat "$work/out"); stderr: $(cat "$work/err")"
@@ -39,7 +40,7 @@ expect 2 err "zorvanel: unknown argument '-platform'" -platform offscreen
 for option in --help --version; do
     "${program[@]}" "$option" >/dev/full 2>"$work/err" </dev/null
     status=$?
-    said=$(cat "$work/err")
+    said=$(tr -d '\r' <"$work/err")
     if [ "$status" -ne 1 ] ||
         [ "$said" != "zorvanel: could not write the answer: No space left on device" ]; then
         echo "FAIL: zorvanel $option >/dev/full: status $status (expected 1), stderr '$said'"
