@@ -1,17 +1,46 @@
 # Run at install time after the variables the project sets before it (windows/CMakeLists.txt):
-# copies beside the program the DLLs that it and its plugins load, found in dll_folders, and
-# checks that every other DLL they name is one of Windows' own.
-file(GET_RUNTIME_DEPENDENCIES
-    EXECUTABLES ${program}
-    MODULES ${plugins}
-    DIRECTORIES ${dll_folders}
-    RESOLVED_DEPENDENCIES_VAR shipped
-    UNRESOLVED_DEPENDENCIES_VAR windows_own)
-foreach(dll ${windows_own})
-    string(TOLOWER "${dll}" name)
-    string(REGEX REPLACE "\\.dll$" "" name "${name}")
-    if(NOT name MATCHES "^(api|ext)-ms-" AND NOT EXISTS ${windows_import_libraries}/lib${name}.a)
-        message(FATAL_ERROR "${dll} is needed but neither built here nor part of Windows")
+# copies beside the program the DLLs that it and its plugins load, and those they load in turn,
+# found in dll_folders, and checks that every other DLL they name is one of Windows' own. Windows
+# names DLLs without regard to case, this machine's files with it: names are matched in lower
+# case.
+cmake_policy(SET CMP0057 NEW) # if(IN_LIST)
+set(candidates)
+foreach(folder ${dll_folders})
+    file(GLOB found ${folder}/*.dll)
+    list(APPEND candidates ${found})
+endforeach()
+foreach(candidate ${candidates})
+    get_filename_component(name ${candidate} NAME)
+    string(TOLOWER ${name} name)
+    if(NOT DEFINED dll_${name})
+        set(dll_${name} ${candidate})
     endif()
 endforeach()
+
+set(queue ${program} ${plugins})
+set(shipped)
+set(seen)
+while(queue)
+    list(POP_FRONT queue file)
+    execute_process(COMMAND ${objdump} -p ${file} OUTPUT_VARIABLE headers
+        COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX MATCHALL "DLL Name: [^\r\n]+" imports "${headers}")
+    foreach(import ${imports})
+        string(REGEX REPLACE "^DLL Name: " "" dll "${import}")
+        string(TOLOWER "${dll}" name)
+        if(name IN_LIST seen)
+            continue()
+        endif()
+        list(APPEND seen ${name})
+        if(DEFINED dll_${name})
+            list(APPEND shipped ${dll_${name}})
+            list(APPEND queue ${dll_${name}})
+        else()
+            string(REGEX REPLACE "\\.dll$" "" stem "${name}")
+            if(NOT stem MATCHES "^(api|ext)-ms-" AND NOT EXISTS ${windows_import_libraries}/lib${stem}.a)
+                message(FATAL_ERROR "${dll} is needed but neither built here nor part of Windows")
+            endif()
+        endif()
+    endforeach()
+endwhile()
 file(INSTALL ${shipped} DESTINATION ${CMAKE_INSTALL_PREFIX})

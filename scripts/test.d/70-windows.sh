@@ -61,10 +61,12 @@ resources=$(wrestool --list "$exe")
 for type in 14 16 24; do
     grep -q -- "--type=$type " <<<"$resources" || fail "zorvanel.exe has no resource of type $type"
 done
-icons=$(wrestool --extract --type=14 "$exe" | icotool --list - 2>/dev/null || true)
-for size in 16 20 24 32 40 48 64 256; do
-    grep -q -- "--width=$size --height=$size" <<<"$icons" || fail "zorvanel.exe has no ${size}px icon"
-done
+# The icon's sizes, from its group directory (entries of 14 bytes; a width of 0 is 256).
+sizes=$(wrestool --extract --raw --type=14 "$exe" | python3 -c '
+import struct, sys
+data = sys.stdin.buffer.read()
+print(" ".join(str(data[6 + 14 * i] or 256) for i in range(struct.unpack_from("<H", data, 4)[0])))')
+[ "$sizes" = "16 20 24 32 40 48 64 256" ] || fail "zorvanel.exe's icon has the sizes $sizes"
 strings -el "$exe" | grep -qx "$version" || fail "zorvanel.exe's version resource lacks $version"
 echo "70-windows: zorvanel.exe: GUI subsystem, ASLR with high entropy, DEP, stack protector," \
     "_FORTIFY_SOURCE; icon in 8 sizes, version $version, manifest"
