@@ -140,13 +140,17 @@ class Player:
     # ---- Windows and where things are ---------------------------------------------------
     def shown(self, title):
         """Waits until the one visible window of the program is `title`, and returns it."""
+        last = []
+
         def probe():
             if self.program.poll() is not None:
                 raise Failure(f"the program ended with status {self.program.returncode}")
             visible = [w for w in self.places.windows() if w.outer[2] > 50]
-            if len(visible) == 1 and visible[0].title == title:
-                return visible[0], visible
-            return None, visible
+            # The window stands still where it was put: twice in the same place.
+            settled = (len(visible) == 1 and visible[0].title == title and last
+                       and last[0].outer == visible[0].outer)
+            last[:] = visible
+            return (visible[0] if settled else None), visible
         window = wait_for(f"the window {title!r} alone", probe)
         self.check(window)
         self.window = window
