@@ -1,16 +1,12 @@
 // Zorvanel: opens the start window and runs until no window is left.
 #include "application.h"
-#include "command_line.h"
 #include "platform.h"
 #include "window_set.h"
 
 #include <QApplication>
 
-#include <iostream>
-
 int main(int argc, char *argv[]) {
-    if (const std::optional<int> status =
-            zorvanel::answerArguments({argv + 1, argv + argc}, std::cout, std::cerr))
+    if (const std::optional<int> status = zorvanel::answerCommandLine({argv + 1, argv + argc}))
         return *status;
     if (!zorvanel::prepareDesktop())
         return 1;

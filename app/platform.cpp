@@ -1,5 +1,7 @@
 #include "platform.h"
 
+#include "command_line.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -7,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 
 namespace zorvanel {
 
@@ -48,6 +51,10 @@ constexpr std::chrono::milliseconds screensDeadline{1500};
 constexpr double roundingMargin = 1.05;
 
 } // namespace
+
+std::optional<int> answerCommandLine(std::span<const char *const> arguments) {
+    return answerArguments(arguments, std::cout, std::cerr);
+}
 
 bool magnifiesX11(const DesktopScreens &screens) {
     if (screens.outputs.empty())

@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
 """Draw the Zorvanel icon, a light-blue swirl on a dark-blue disc, as ICO, PNG and SVG.
 
+Besides the windows' 32 by 32 ICO, the icon of zorvanel.exe: one ICO with the sizes Windows
+asks for, the small ones as 32-bit images with a mask, the largest as PNG.
+
 Run without arguments to rewrite the files in place; with --check, regenerate
 them in memory and exit non-zero if a committed file differs.
 """
@@ -12,6 +15,8 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 ICO_PATH = "ui/resources/zorvanel.ico"
+WINDOWS_ICO_PATH = "app/windows/zorvanel.ico"
+WINDOWS_ICO_SIZES = (16, 20, 24, 32, 40, 48, 64, 256)
 # The ICO's own image, pixel for pixel, as a PNG: what the program reads at start-up, with Qt's
 # built-in PNG reader instead of its ICO plugin.
 ICO_PNG_PATH = "ui/resources/zorvanel-32.png"
@@ -155,6 +160,34 @@ def ico_bytes(rows):
     return icondir + entry + image, len(palette)
 
 
+def windows_ico_bytes(images):
+    # images: (size, rows) pairs. Each image below 256 px is a 32-bit BGRA bitmap, bottom-up,
+    # with its AND mask (transparent where the coverage is below 50 %); 256 px is a PNG.
+    entries, bodies = [], []
+    offset = 6 + 16 * len(images)
+    for size, rows in images:
+        if size >= 256:
+            body = png_bytes(rows)
+            bpp = 32
+        else:
+            pixels = b"".join(bytes((b, g, r, a)) for row in reversed(rows)
+                              for r, g, b, a in row)
+            stride = (size + 31) // 32 * 4
+            mask = b""
+            for row in reversed(rows):
+                bits = "".join("0" if px[3] >= 128 else "1" for px in row)
+                mask += int(bits, 2).to_bytes((size + 7) // 8, "big").ljust(stride, b"\0")
+            header = struct.pack("<IiiHHIIiiII", 40, size, 2 * size, 1, 32, 0,
+                                 len(pixels) + len(mask), 0, 0, 0, 0)
+            body = header + pixels + mask
+            bpp = 32
+        entries.append(struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, bpp,
+                                   len(body), offset))
+        bodies.append(body)
+        offset += len(body)
+    return struct.pack("<HHH", 0, 1, len(images)) + b"".join(entries) + b"".join(bodies)
+
+
 def ico_png_bytes(rows):
     # The ICO's image as an RGBA PNG: the palette's colours, opaque, and transparent black.
     palette, entries, opaque = quantise(rows)
@@ -239,12 +272,14 @@ def generate():
     # Contents of every output file, keyed by path relative to the repository root.
     files = {}
     icons = "data/icons/hicolor"
+    drawn = {n: render(n) for n in sorted(set(PNG_SIZES) | set(WINDOWS_ICO_SIZES))}
     for n in PNG_SIZES:
-        rows = render(n)
+        rows = drawn[n]
         files["%s/%dx%d/apps/%s.png" % (icons, n, n, APP_ID)] = png_bytes(rows)
         if n == 32:
             files[ICO_PATH], palette_size = ico_bytes(rows)
             files[ICO_PNG_PATH] = ico_png_bytes(rows)
+    files[WINDOWS_ICO_PATH] = windows_ico_bytes([(n, drawn[n]) for n in WINDOWS_ICO_SIZES])
     files["%s/scalable/apps/%s.svg" % (icons, APP_ID)] = svg_text()
     return files, palette_size
 

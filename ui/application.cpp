@@ -30,6 +30,7 @@ void setUpApplication() {
     QApplication::setWindowIcon(programIcon());
     // Hiding a window between games is not closing it.
     QApplication::setQuitOnLastWindowClosed(false);
+    addCarriedFaces();
     installFontSubstitutions();
     // Owned by the application, and so removed with it.
     new AccessibleForms(QCoreApplication::instance());

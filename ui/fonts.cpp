@@ -1,9 +1,20 @@
 #include "fonts.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFontDatabase>
 #include <QString>
 #include <QStringList>
 
 namespace zorvanel::ui {
+
+void addCarriedFaces() {
+    const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
+    // A face that does not load leaves its texts to the machine's own faces, as on a machine
+    // without them.
+    for (const QString &file : folder.entryList({QStringLiteral("*.ttf")}, QDir::Files))
+        QFontDatabase::addApplicationFont(folder.filePath(file));
+}
 
 void installFontSubstitutions() {
     // The windows name Arial and MS Sans Serif with the Arabic character set. Neither face is

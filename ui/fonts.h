@@ -26,6 +26,12 @@ inline constexpr const char *SmallArabicFace = "Noto Sans Arabic UI";
 // from it, not from its Arabic face nor from whatever face the machine falls back to.
 inline constexpr const char *LatinFace = "Liberation Sans";
 
+// Adds the faces the program carries in the folder "fonts" beside it, so that its windows are
+// drawn in them whatever faces the machine has: the Windows build carries the three faces there.
+// Where there is no such folder, as on Linux, whose packages install the faces for the whole
+// system, it adds none.
+void addCarriedFaces();
+
 // Makes the design faces stand for their stand-ins wherever a font names them. Qt keeps the
 // substitutions for the whole process.
 void installFontSubstitutions();

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Builds Debian's own Qt base for 64-bit Windows with MinGW-w64, once, into a cache outside any
+# checkout, keyed by Qt's Debian version and by everything that shapes the build (configure's
+# options and the toolchain file). Debian's own Qt serves as the host tools. Sourced by
+# scripts/build-windows after scripts/deps.sh and scripts/qt-source.sh.
+#
+#   zorvanel_windows_qt   builds Qt when its cache is missing and prints its prefix
+set -euo pipefail
+
+zorvanel_windows_qt_cache=${ZORVANEL_CACHE:-/var/cache/zorvanel}
+
+# Only what Zorvanel uses (Core, Gui, Widgets; Test for its tests built for Windows), shared
+# libraries as a Windows program ships them. Bundled copies of the libraries Windows lacks.
+zorvanel_windows_qt_options=(
+    -release -shared -nomake examples -nomake tests
+    -qt-zlib -qt-libpng -qt-pcre -qt-freetype -qt-harfbuzz -no-libjpeg
+    -no-opengl -no-feature-vulkan
+    -no-feature-sql -no-feature-network -no-feature-xml -no-feature-concurrent
+    -no-feature-printsupport -no-feature-dbus
+    -no-feature-tabletevent -no-feature-androiddeployqt -no-feature-direct2d1_1
+    -- -G Ninja
+    # Debian keeps its Qt's CMake files in the multiarch folder, where a build for another
+    # system does not look by itself.
+    -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -print-multiarch)/cmake"
+)
+
+zorvanel_windows_qt() {
+    local root toolchain version key prefix build src status
+    root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+    toolchain="$root/cmake/toolchain-mingw-w64.cmake"
+    version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+    key=$({
+        echo "$version"
+        printf '%s\n' "${zorvanel_windows_qt_options[@]}"
+        cat "$toolchain"
+        x86_64-w64-mingw32-g++-posix -dumpfullversion
+    } | sha256sum | cut -c1-12)
+    prefix="$zorvanel_windows_qt_cache/qt-mingw-${version%%+*}-$key"
+    if [ -f "$prefix/.complete" ]; then
+        echo "$prefix"
+        return 0
+    fi
+    mkdir -p "$zorvanel_windows_qt_cache"
+    # One build at a time, whoever asks (a second caller waits and then finds the cache).
+    exec {lock}>"$zorvanel_windows_qt_cache/qt-mingw.lock"
+    flock "$lock"
+    if [ -f "$prefix/.complete" ]; then
+        exec {lock}>&-
+        echo "$prefix"
+        return 0
+    fi
+    # A build that was cut short goes on where it stopped.
+    build="$prefix.build"
+    rm -rf "$prefix"
+    mkdir -p "$build" "$prefix"
+    echo "Building Qt $version for Windows into $prefix (once; about half an hour)" >&2
+    local started=$SECONDS
+    # The toolchain file is kept beside Qt: Qt's own toolchain file loads it from there.
+    cp "$toolchain" "$prefix/toolchain-mingw-w64.cmake"
+    src=$(zorvanel_qt_source "$build")
+    status=0
+    (
+        mkdir -p "$build/obj"
+        cd "$build/obj"
+        "$src/configure" -prefix "$prefix" -qt-host-path /usr "${zorvanel_windows_qt_options[@]}" \
+            -DCMAKE_TOOLCHAIN_FILE="$prefix/toolchain-mingw-w64.cmake"
+        nice -n 10 cmake --build . --parallel 2
+        cmake --install .
+        # What a copy of Qt's libraries must carry: Debian's account of every file's copyright
+        # and licence, and the texts of the licences Qt's libraries are under.
+        mkdir -p "$prefix/licences"
+        cp "$src/debian/copyright" "$prefix/licences/copyright"
+        cp "$src"/LICENSES/{LGPL-3.0-only,GPL-2.0-only,GPL-3.0-only}.txt "$prefix/licences/"
+    ) >>"$build.log" 2>&1 || status=$?
+    if [ "$status" -ne 0 ]; then
+        exec {lock}>&-
+        echo "Qt for Windows failed to build; the last lines of $build.log:" >&2
+        tail -n 30 "$build.log" >&2
+        return "$status"
+    fi
+    echo "Qt for Windows built in $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s" >&2
+    rm -rf "$build"
+    mv "$build.log" "$prefix/build.log"
+    touch "$prefix/.complete"
+    exec {lock}>&-
+    echo "$prefix"
+}

@@ -1,0 +1,331 @@
+#!/usr/bin/python3
+"""Plays Zorvanel for Windows under Wine, as a person would, with real mouse and key events on
+the X display of $DISPLAY, where Wine draws the windows' frames as Windows does (no window
+manager). Windows' own view of every window (its title, its frame and client area in the
+screen's pixels, its close box) comes from window_places.exe, which runs beside the program.
+
+Five games: 45 (every answer by key), 90 (by mouse), 93 (by mouse: it must show the same picture
+as 90), 100 (by key: a contradiction, the reproach, and the runaway button chased to and fro)
+and 0 (by mouse); then the exit button, the farewell window, its close box, and exit status 0.
+Every window must carry its title, have the client area the design gives it at the screen's
+density (twips at 15 a pixel at 96 DPI, 10 at 144), and be centred on the screen, frame included,
+when it is first shown. A picture of every window goes to SHOTS/<name>.png.
+
+usage: play_under_wine.py DPI SHOTS -- PLACES_COMMAND... -- PROGRAM_COMMAND...
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+TIMEOUT = 60.0  # seconds for any one thing: Wine is slow to start on a busy machine
+POLL = 0.1
+SCREEN = (1280, 1024)
+
+START = "Zorvanel"
+PAGES = ["صفحه1من 7", "صفحه 2 من 7", "صفحه 3 من 7", "صفحه 4 من 7", "صفحه 5 من 7",
+         "صفحه 6 من 7", "صفحه 7 من 7"]
+RESULT = "إليك الرقم"
+FAREWELL = " "  # a blank: the title bar carries no text
+
+# Client areas in twips; controls as (left, top, width, height) in twips.
+CLIENT = {START: (5820, 4650), RESULT: (5835, 4635), FAREWELL: (5835, 4635)}
+CLIENT.update({title: (5820, 4650) for title in PAGES})
+CLIENT[PAGES[4]] = (5805, 4665)
+CLIENT[PAGES[6]] = (5835, 4635)
+PICTURE_BUTTON = (2040, 2520, 1695, 1215)
+YES = (4800, 4080, 900, 400)
+NO = (3840, 4080, 900, 400)
+NO_ON_PAGE_7 = (3720, 4080, 900, 400)
+RIGHT_PLACE = (3600, 3360, 900, 400)  # the runaway button's first place
+LEFT_PLACE = (1440, 3360, 900, 400)  # its other place
+AGAIN = (1080, 4080, 900, 400)
+EXIT = (120, 4080, 900, 400)
+# The button each page opens with: no on page 2, yes on the others.
+FIRST_BUTTON_YES = [True, False, True, True, True, True, True]
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_for(what, probe):
+    """Calls probe until it returns (something true, seen); fails after TIMEOUT."""
+    deadline = time.monotonic() + TIMEOUT
+    while True:
+        result, seen = probe()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise Failure(f"{what}: not within {TIMEOUT:.0f} s; last seen: {seen}")
+        time.sleep(POLL)
+
+
+class Window:
+    def __init__(self, line):
+        title, outer, client, dpi, close = line.split("\t")
+        self.title = title
+        self.outer = tuple(int(n) for n in outer.split())
+        self.client = tuple(int(n) for n in client.split())
+        self.dpi = int(dpi)
+        self.close = tuple(int(n) for n in close.split())
+
+    def __repr__(self):
+        return (f"{self.title!r} frame {self.outer} client {self.client} "
+                f"close box {self.close}")
+
+
+class Places:
+    """window_places.exe, asked for the visible windows of the program."""
+
+    def __init__(self, command):
+        self.process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                        encoding="utf-8", errors="replace")
+
+    def windows(self):
+        self.process.stdin.write("\n")
+        self.process.stdin.flush()
+        found = []
+        while True:
+            line = self.process.stdout.readline()
+            if not line:
+                raise Failure("window_places.exe ended")
+            line = line.rstrip("\r\n")
+            if not line:
+                return found
+            found.append(Window(line))
+
+    def close(self):
+        self.process.stdin.close()
+        self.process.wait(TIMEOUT)
+
+
+def xdotool(*arguments):
+    subprocess.run(["xdotool", *arguments], check=True)
+
+
+def picture(box, path):
+    left, top, width, height = box
+    subprocess.run(["import", "-window", "root", "-crop", f"{width}x{height}+{left}+{top}",
+                    "+repage", path], check=True)
+
+
+def same_pictures(a, b):
+    compared = subprocess.run(["compare", "-metric", "AE", a, b, "null:"],
+                              capture_output=True, text=True)
+    return compared.returncode == 0 and compared.stderr.strip() == "0"
+
+
+def plain(path):
+    """Whether a picture is of one colour only (no control drawn there)."""
+    colours = subprocess.run(["convert", path, "-format", "%k", "info:"],
+                             capture_output=True, text=True, check=True).stdout.strip()
+    return colours == "1"
+
+
+class Player:
+    def __init__(self, dpi, shots, places_command, program_command):
+        self.scale = dpi / 96
+        self.dpi = dpi
+        self.shots = shots
+        self.work = os.path.join(shots, ".work")
+        os.makedirs(self.work, exist_ok=True)
+        self.places = Places(places_command)
+        self.program = subprocess.Popen(program_command)
+        self.first_place = {}  # title -> frame when first shown
+        self.window = None
+        self.taken = set()
+
+    # ---- Windows and where things are ---------------------------------------------------
+    def shown(self, title):
+        """Waits until the one visible window of the program is `title`, and returns it."""
+        last = []
+
+        def probe():
+            if self.program.poll() is not None:
+                raise Failure(f"the program ended with status {self.program.returncode}")
+            visible = [w for w in self.places.windows() if w.outer[2] > 50]
+            # The window stands still where it was put: twice in the same place.
+            settled = (len(visible) == 1 and visible[0].title == title and last
+                       and last[0].outer == visible[0].outer)
+            last[:] = visible
+            return (visible[0] if settled else None), visible
+        window = wait_for(f"the window {title!r} alone", probe)
+        self.check(window)
+        self.window = window
+        self.settle()
+        return window
+
+    def check(self, window):
+        want = [self.pixels(n) for n in CLIENT[window.title]]
+        got = window.client[2:]
+        # At 144 DPI an odd number of pixels at 96 DPI is drawn with half a pixel more or less.
+        if any(abs(g - w) > (0.5 if self.scale == 1.5 else 0) for g, w in zip(got, want)):
+            raise Failure(f"{window.title!r}: client area {got[0]}x{got[1]}, designed "
+                          f"{want[0]:g}x{want[1]:g} at {self.dpi} DPI")
+        left, top, width, height = window.outer
+        if window.title not in self.first_place:
+            off = (2 * left + width - SCREEN[0], 2 * top + height - SCREEN[1])
+            if max(abs(d) for d in off) > 3:  # half-pixel centres, doubled
+                raise Failure(f"{window.title!r} first shown at {window.outer}, not centred "
+                              f"on the {SCREEN[0]}x{SCREEN[1]} screen")
+            self.first_place[window.title] = window.outer
+        elif window.outer != self.first_place[window.title]:
+            raise Failure(f"{window.title!r} came back at {window.outer}, not where it was, "
+                          f"{self.first_place[window.title]}")
+
+    def pixels(self, twips):
+        # Whole pixels at 96 DPI, as the windows lay themselves out, then the screen's scale.
+        return round(twips / 15) * self.scale
+
+    def point(self, control):
+        """The middle of a control of the shown window, on the screen."""
+        left, top, width, height = control
+        x0, y0 = self.window.client[:2]
+        return (round(x0 + self.pixels(left) + self.pixels(width) / 2),
+                round(y0 + self.pixels(top) + self.pixels(height) / 2))
+
+    def box(self, control):
+        left, top, width, height = control
+        x0, y0 = self.window.client[:2]
+        return (round(x0 + self.pixels(left)), round(y0 + self.pixels(top)),
+                round(self.pixels(width)), round(self.pixels(height)))
+
+    def settle(self):
+        """Waits until the window's picture stops changing: it has been drawn."""
+        previous = os.path.join(self.work, "previous.png")
+        now = os.path.join(self.work, "now.png")
+        picture(self.window.outer, previous)
+
+        def probe():
+            time.sleep(0.3)
+            picture(self.window.outer, now)
+            same = same_pictures(previous, now)
+            os.replace(now, previous)
+            return same, "still changing"
+        if self.window.title != FAREWELL:  # the greeting never stops moving
+            wait_for(f"{self.window.title!r} drawn", probe)
+
+    def shot(self, name):
+        if name not in self.taken:
+            picture(self.window.outer, os.path.join(self.shots, f"{name}.png"))
+            self.taken.add(name)
+
+    # ---- A person's moves ---------------------------------------------------------------
+    def click(self, control):
+        x, y = self.point(control)
+        xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
+
+    def keys(self, *names):
+        # Without a window manager the keyboard goes to the window under the pointer: it rests
+        # on the window's top left corner, clear of every control.
+        x, y = self.window.client[:2]
+        xdotool("mousemove", "--sync", str(x + 4), str(y + 4))
+        xdotool("key", "--delay", "80", *names)
+
+    # ---- The games ----------------------------------------------------------------------
+    def game(self, number, by_mouse):
+        """Plays one game from the shown start window to the result window, answering for
+        `number`; returns the picture of the result window's client area."""
+        if by_mouse:
+            self.click(PICTURE_BUTTON)
+        else:
+            self.keys("Return")
+        for page, title in enumerate(PAGES):
+            self.shown(title)
+            self.shot(f"form{page + 1}-page{page + 1}")
+            yes = bool(number & (1 << page))
+            if by_mouse:
+                self.click(YES if yes else NO_ON_PAGE_7 if page == 6 else NO)
+            elif yes == FIRST_BUTTON_YES[page]:
+                self.keys("Return")
+            else:
+                self.keys("Tab", "Return")
+        self.shown(RESULT)
+        result = os.path.join(self.work, f"result-{number}.png")
+        picture(self.box((0, 0) + CLIENT[RESULT]), result)
+        return result
+
+    def runaway(self):
+        """Chases the runaway button from its first place to the other and back."""
+        right, left = (os.path.join(self.work, f"{n}.png") for n in ("right", "left"))
+
+        def where():
+            picture(self.box(RIGHT_PLACE), right)
+            picture(self.box(LEFT_PLACE), left)
+            return plain(right), plain(left)
+        if where() != (False, True):
+            raise Failure("the result window does not show its wrong button at the right")
+        for place, expected in ((RIGHT_PLACE, (True, False)), (LEFT_PLACE, (False, True))):
+            xdotool("mousemove", "--sync", *(str(n) for n in self.point(place)))
+            wait_for("the wrong button running away from the pointer",
+                     lambda: (where() == expected, where()))
+
+    def play(self):
+        self.shown(START)
+        self.shot("form8-start")
+        results = {}
+        for number, by_mouse in ((45, False), (90, True), (93, True), (100, False), (0, True)):
+            results[number] = self.game(number, by_mouse)
+            if number == 45:
+                self.shot("form9-result")
+            if number == 100:
+                self.shot("form9-result-check-yourself")
+                self.runaway()
+            if number == 0:
+                break
+            # Again: the start window comes back where it was.
+            if by_mouse:
+                self.click(AGAIN)
+            else:
+                self.keys("Tab", "Tab", "Return")  # "صح", the wrong button, "تانى"
+            self.shown(START)
+        if not same_pictures(results[93], results[90]):
+            raise Failure("93 is not shown as 90")
+        for a, b in ((45, 90), (45, 0), (90, 100), (45, 100)):
+            if same_pictures(results[a], results[b]):
+                raise Failure(f"the results of {a} and {b} look the same")
+        self.click(EXIT)
+        farewell = self.shown(FAREWELL)
+        self.shot("form10-farewell")
+        if farewell.close[2] <= 0:
+            raise Failure("the farewell window has no close box")
+        xdotool("mousemove", "--sync", str(farewell.close[0] + farewell.close[2] // 2),
+                str(farewell.close[1] + farewell.close[3] // 2), "click", "1")
+        try:
+            status = self.program.wait(TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program still runs after its farewell window was closed")
+        if status != 0:
+            raise Failure(f"the program ended with status {status}")
+
+    def stop(self):
+        if self.program.poll() is None:
+            self.program.kill()
+        self.places.close()
+
+
+def main(argv):
+    dpi, shots = int(argv[0]), argv[1]
+    rest = argv[2:]
+    if rest[:1] != ["--"] or "--" not in rest[1:]:
+        print(__doc__, file=sys.stderr)
+        return 2
+    split = rest.index("--", 1)
+    player = Player(dpi, shots, rest[1:split], rest[split + 1:])
+    try:
+        player.play()
+    except Failure as failure:
+        print(f"FAIL ({dpi} DPI): {failure}", file=sys.stderr)
+        return 1
+    finally:
+        player.stop()
+    print(f"PASS ({dpi} DPI): five games, 93 shown as 90, the reproach above 93, the runaway "
+          f"button, the farewell window closed by its close box, exit status 0; every window "
+          f"as designed and centred")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
