@@ -1,6 +1,7 @@
 #include "platform.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 
@@ -66,6 +67,10 @@ bool prepareDesktop() {
 
 void desktopStarted() {
     qInstallMessageHandler(qtMessageHandler);
+}
+
+void endProgram() {
+    QCoreApplication::quit();
 }
 
 } // namespace zorvanel
