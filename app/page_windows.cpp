@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace zorvanel {
 
@@ -21,13 +22,22 @@ void PageWindows::watchScreen(QScreen *screen) {
 }
 
 bool PageWindows::eventFilter(QObject *watched, QEvent *event) {
+    if (!watched->isWidgetType() || !static_cast<QWidget *>(watched)->isWindow())
+        return QObject::eventFilter(watched, event);
+    auto *window = static_cast<QWidget *>(watched);
     // QWidget::show() asks the platform for the state a window starts in; the WebAssembly
     // platform answers full-screen for every window that is not a dialog or a tool window. The
     // state is set before the window is created, and taken back here before it is.
-    if (event->type() == QEvent::WindowStateChange && watched->isWidgetType()) {
-        auto *window = static_cast<QWidget *>(watched);
-        if (window->isWindow() && window->windowState().testFlag(Qt::WindowFullScreen))
-            window->setWindowState(window->windowState() & ~Qt::WindowFullScreen);
+    if (event->type() == QEvent::WindowStateChange &&
+        window->windowState().testFlag(Qt::WindowFullScreen))
+        window->setWindowState(window->windowState() & ~Qt::WindowFullScreen);
+    // The platform draws a title bar's close box only beside a system menu: a tool window that
+    // asks for a close box gets the menu too, on its window alone, so that the close box works
+    // as on a desktop.
+    if (event->type() == QEvent::Show) {
+        QWindow *handle = window->windowHandle();
+        if (handle && handle->flags().testFlag(Qt::WindowCloseButtonHint))
+            handle->setFlags(handle->flags() | Qt::WindowSystemMenuHint);
     }
     return QObject::eventFilter(watched, event);
 }

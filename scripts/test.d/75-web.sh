@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The web page: builds it with scripts/build-web (Qt for WebAssembly from its cache, built once
+# when missing), runs the game library's tests built for WebAssembly under node, then serves the
+# site on 127.0.0.1 and plays it in headless chromium through the DevTools protocol at a laptop's
+# and a phone's viewport (tests/web/play_in_browser.py), keeping a screenshot of every window in
+# docs/screenshots/web/.
+# Called as `bash 75-web.sh ROOT BUILD`.
+set -euo pipefail
+root=${1:?ROOT}
+source "$root/scripts/deps.sh"
+zorvanel_install_missing chromium python3-websocket python3-pil
+
+started=$SECONDS
+"$root/scripts/build-web"
+echo "75-web: site built in $((SECONDS - started)) s"
+
+echo "75-web: the game library's tests under node"
+ctest --test-dir "$root/build-web" --output-on-failure
+
+work=$(mktemp -d)
+server=
+stop() {
+    [ -z "$server" ] || kill "$server" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap stop EXIT
+/usr/bin/python3 "$root/scripts/serve-web" "$root/build-web/site" >"$work/server" 2>&1 &
+server=$!
+url=
+for _ in $(seq 100); do
+    url=$(grep -o 'http://127\.0\.0\.1:[0-9]*/' "$work/server" || true)
+    [ -n "$url" ] && break
+    kill -0 "$server" 2>/dev/null || break
+    sleep 0.1
+done
+if [ -z "$url" ]; then
+    echo "75-web: FAILED: the site could not be served" >&2
+    cat "$work/server" >&2
+    exit 1
+fi
+
+played=$SECONDS
+/usr/bin/python3 "$root/tests/web/play_in_browser.py" "$url" "$root/docs/screenshots/web"
+echo "75-web: played in $((SECONDS - played)) s; the whole check took $((SECONDS - started)) s"
