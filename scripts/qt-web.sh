@@ -73,15 +73,15 @@ zorvanel_web_qt() {
     # The source fetched before a failed build is kept: only its build folder starts afresh.
     src=$(zorvanel_qt_source "$build")
     status=0
-    # Each step only after the one before it worked (set -e does not hold in a subshell whose
-    # failure is caught).
-    {
+    # Each step only after the one before it worked: set -e does not hold in a subshell whose
+    # failure is caught.
+    (
         mkdir "$build/obj" && cd "$build/obj" &&
             "$src/configure" -prefix "$prefix" -qt-host-path /usr "${zorvanel_web_qt_options[@]}" \
                 -- -G Ninja -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -print-multiarch)/cmake" &&
             nice -n 10 cmake --build . --parallel 2 &&
-            cmake --install . && cd /
-    } >"$build.log" 2>&1 || status=$?
+            cmake --install .
+    ) >"$build.log" 2>&1 || status=$?
     if [ "$status" -ne 0 ]; then
         exec {lock}>&-
         echo "Qt for WebAssembly failed to build; the last lines of $build.log:" >&2
