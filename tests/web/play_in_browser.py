@@ -80,11 +80,11 @@ class Player:
 
     def measure_page(self):
         """The page's layout size in CSS pixels, and how many screenshot pixels one of them is."""
-        width, height, scale = self.browser.evaluate(
-            "[innerWidth, innerHeight, visualViewport.scale]")
+        width, height, scale, ratio = self.browser.evaluate(
+            "[innerWidth, innerHeight, visualViewport.scale, devicePixelRatio]")
         self.page = (width, height)
-        self.zoom = scale  # CSS pixels of the page per CSS pixel of the screen
-        self.pixels = self.viewport["scale"] * scale  # screenshot pixels per page pixel
+        self.zoom = scale  # screen CSS pixels per CSS pixel of the page
+        self.pixels = ratio * scale  # screenshot pixels per CSS pixel of the page
 
     def client_rect(self, window):
         """Where the window's client area stands if it is centred in the page, in page pixels."""
@@ -269,6 +269,15 @@ class Player:
         shot = self.go("Form9", self.hover, "Form9", LEFT_WRONG)
         self.check(self.has_button(shot, "Form9", RIGHT_WRONG)
                    and not self.has_button(shot, "Form9", LEFT_WRONG), "خطأ ran back")
+
+        # A smaller browser window (or a phone turned on its side): the window is centred anew.
+        if not self.touch:
+            for width, height, ratio in ((900, 560, 1.25), (LAPTOP["width"], LAPTOP["height"], 1)):
+                self.go("Form9", lambda: self.browser.call(
+                    "Emulation.setDeviceMetricsOverride", width=width, height=height,
+                    deviceScaleFactor=ratio, mobile=False))
+                if ratio != 1:
+                    self.keep("result-resized")
 
         # 93 is announced as 90.
         self.go("Form8", self.press, "Form9", AGAIN)
