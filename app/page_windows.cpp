@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -22,6 +23,19 @@ void PageWindows::watchScreen(QScreen *screen) {
 }
 
 bool PageWindows::eventFilter(QObject *watched, QEvent *event) {
+    // Once a window is on the page, and after whatever else its exposure sets off: centred.
+    if (event->type() == QEvent::Expose && watched->isWindowType()) {
+        QPointer<QWindow> exposed = static_cast<QWindow *>(watched);
+        QMetaObject::invokeMethod(
+            this,
+            [exposed] {
+                if (exposed && exposed->isVisible())
+                    if (auto *widget = QWidget::find(exposed->winId()))
+                        centre(*widget);
+            },
+            Qt::QueuedConnection);
+        return QObject::eventFilter(watched, event);
+    }
     if (!watched->isWidgetType() || !static_cast<QWidget *>(watched)->isWindow())
         return QObject::eventFilter(watched, event);
     auto *window = static_cast<QWidget *>(watched);
@@ -38,27 +52,34 @@ bool PageWindows::eventFilter(QObject *watched, QEvent *event) {
         QWindow *handle = window->windowHandle();
         if (handle && handle->flags().testFlag(Qt::WindowCloseButtonHint))
             handle->setFlags(handle->flags() | Qt::WindowSystemMenuHint);
+        centre(*window);
     }
     return QObject::eventFilter(watched, event);
 }
 
 void PageWindows::centreAll() {
-    // The hidden windows too: each shows again where it was left, which is then the middle of
-    // the page as it is now.
+    // A hidden window is centred when it shows again.
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->testAttribute(Qt::WA_WState_Created))
+        if (window->isVisible())
             centre(*window);
     }
 }
 
 void PageWindows::centre(QWidget &window) {
+    // Every show centres the window in the page as it is now, and so does every change of the
+    // page's size. The platform takes every position as the client area's, also one given for
+    // the frame: the client area is placed, inside the frame the platform draws.
+    QWindow *handle = window.windowHandle();
     const QScreen *screen = window.screen();
-    if (!screen)
+    if (!handle || !screen)
         return;
-    QRect outer = window.frameGeometry();
-    outer.moveCenter(screen->availableGeometry().center());
+    const QRect page = screen->availableGeometry();
+    const QMargins frame = handle->frameMargins();
+    QRect outer = QRect(QPoint(), handle->size()).marginsAdded(frame);
+    outer.moveCenter(page.center());
     // A window larger than the page keeps its title bar, and so its close box, in the page.
-    window.move(outer.left(), std::max(outer.top(), screen->availableGeometry().top()));
+    outer.moveTop(std::max(outer.top(), page.top()));
+    handle->setPosition(outer.topLeft() + QPoint(frame.left(), frame.top()));
 }
 
 } // namespace zorvanel

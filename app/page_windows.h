@@ -9,7 +9,8 @@ namespace zorvanel {
 
 // The windows of a program that runs in a web page, where the page is the one screen: each
 // keeps the size its design gives it, framed, never full-screen (Qt's WebAssembly platform would
-// show a plain window full-screen), and stays centred in the page when the page changes size.
+// show a plain window full-screen), centred in the page at every show and whenever the page
+// changes size.
 class PageWindows : public QObject {
     Q_OBJECT
 public:
