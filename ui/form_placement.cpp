@@ -14,6 +14,15 @@ FormPlacement::FormPlacement(QWidget &window, FrameMemory &frames, Frame kind)
     , m_frames(frames)
     , m_kind(kind) {}
 
+void FormPlacement::show(const std::function<void()> &makeVisible) {
+    const bool first = !m_placed;
+    if (first)
+        placeBeforeFirstShow();
+    makeVisible();
+    if (first)
+        watchFirstShow();
+}
+
 void FormPlacement::placeBeforeFirstShow() {
     m_placed = true;
     placeCentred(m_frames.expected(m_kind));
