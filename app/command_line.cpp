@@ -28,9 +28,11 @@ std::optional<int> answerArguments(std::span<const char *const> arguments, std::
                                    std::ostream &err) {
     if (arguments.empty())
         return std::nullopt;
-    const auto unknown = std::ranges::find_if(arguments, [](std::string_view argument) {
-        return argument != Help && argument != Version;
-    });
+    // std::find_if, not its ranges form, which the web build's C++ library lacks.
+    const auto unknown =
+        std::find_if(arguments.begin(), arguments.end(), [](std::string_view argument) {
+            return argument != Help && argument != Version;
+        });
     if (unknown != arguments.end()) {
         err << ProgramName << ": unknown argument '" << *unknown << "'\n"
             << "Try '" << ProgramName << " --help' for more information.\n";

@@ -15,7 +15,7 @@ int main(int argc, char *argv[]) {
     zorvanel::ui::setUpApplication();
 
     zorvanel::ui::WindowSet windows;
-    QObject::connect(&windows, &zorvanel::ui::WindowSet::ended, &app, &QCoreApplication::quit);
+    QObject::connect(&windows, &zorvanel::ui::WindowSet::ended, &app, zorvanel::endProgram);
     windows.start();
     return QApplication::exec();
 }

@@ -3,6 +3,7 @@
 #include "command_line.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 
@@ -115,6 +116,10 @@ bool prepareDesktop() {
 
 void desktopStarted() {
     qInstallMessageHandler(qtMessageHandler);
+}
+
+void endProgram() {
+    QCoreApplication::quit();
 }
 
 } // namespace zorvanel

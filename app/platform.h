@@ -58,4 +58,7 @@ bool prepareDesktop();
 // Called right after the QApplication is built: Qt's messages are Qt's own again.
 void desktopStarted();
 
+// Called when no window is left: the program ends.
+void endProgram();
+
 } // namespace zorvanel

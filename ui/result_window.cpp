@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 
 namespace zorvanel::ui {
@@ -20,6 +21,21 @@ constexpr double RowTop = 3360;
 constexpr double BottomTop = 4080;
 constexpr double ButtonWidth = 900;
 constexpr double ButtonHeight = 400;
+
+// What the runaway button runs from: the mouse pointer moving over it, and, on a touch screen,
+// which has no pointer hovering, the finger that touches it (a plain tap included).
+bool chases(const QEvent &event) {
+    switch (event.type()) {
+    case QEvent::MouseMove:
+        return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        return static_cast<const QMouseEvent &>(event).pointerType() ==
+               QPointingDevice::PointerType::Finger;
+    default:
+        return false;
+    }
+}
 } // namespace
 
 ResultWindow::ResultWindow(FormShared &shared)
@@ -59,9 +75,9 @@ void ResultWindow::showResult(const ResultDisplay &display) {
 }
 
 bool ResultWindow::eventFilter(QObject *watched, QEvent *event) {
-    // The runaway button: whenever the pointer moves over the "wrong" button shown, it gives
-    // way to its twin on the other side of "صح".
-    if (event->type() == QEvent::MouseMove && (watched == m_wrongLeft || watched == m_wrongRight)) {
+    // The runaway button: whenever the pointer moves over the "wrong" button shown, or a finger
+    // touches it, it gives way to its twin on the other side of "صح".
+    if ((watched == m_wrongLeft || watched == m_wrongRight) && chases(*event)) {
         auto *shown = static_cast<QPushButton *>(watched);
         if (shown->isVisible()) {
             shown->hide();

@@ -43,6 +43,9 @@ class ResultWindowTest : public QObject {
 private Q_SLOTS:
     void initTestCase() { initProgram(); }
     void runawayButtonJumpsBothWays();
+    void runawayButtonRunsFromAFinger_data();
+    void runawayButtonRunsFromAFinger();
+    void runawayButtonRunsFromAFingerThatDoesNotMove();
     void runawayButtonKeepsItsPlaceIntoTheNextGame();
     void pressingCorrectOrWrongChangesNothing_data();
     void pressingCorrectOrWrongChangesNothing();
@@ -66,6 +69,64 @@ void ResultWindowTest::runawayButtonJumpsBothWays() {
     QCOMPARE(wrongShown(result), QStringLiteral("right"));
     // The pointer over "صح" between them moves nothing.
     QTest::mouseMove(button(result, ResultWindow::CorrectButton));
+    QCOMPARE(wrongShown(result), QStringLiteral("right"));
+}
+
+void ResultWindowTest::runawayButtonRunsFromAFinger_data() {
+    QTest::addColumn<bool>("slides"); // the finger slides on the button before it lifts
+    QTest::newRow("tap") << false;
+    QTest::newRow("slide") << true;
+}
+
+// A phone has no pointer hovering over "خطأ": the finger that touches it chases it, every time,
+// and the game goes on.
+void ResultWindowTest::runawayButtonRunsFromAFinger() {
+    QFETCH(bool, slides);
+    static QPointingDevice *const screen = QTest::createTouchDevice();
+    Program program;
+    program.playByMouse(QStringLiteral("YNYYNYN"));
+    QWidget *result = program.visible();
+    const auto touch = [&](QLatin1StringView name) {
+        QPushButton *touched = button(result, name);
+        const QPoint at = touched->mapTo(result, touched->rect().center());
+        QTest::touchEvent(result, screen).press(0, at);
+        if (slides)
+            QTest::touchEvent(result, screen).move(0, at + QPoint(3, 1));
+        QTest::touchEvent(result, screen).release(0, at + QPoint(3, 1));
+    };
+    touch(ResultWindow::WrongRightButton);
+    QCOMPARE(wrongShown(result), QStringLiteral("left"));
+    touch(ResultWindow::WrongLeftButton);
+    QCOMPARE(wrongShown(result), QStringLiteral("right"));
+    // A finger on "صح" between them moves nothing.
+    touch(ResultWindow::CorrectButton);
+    QCOMPARE(wrongShown(result), QStringLiteral("right"));
+    QCOMPARE(program.visible(), result);
+    // The game goes on by touch as well.
+    touch(ResultWindow::AgainButton);
+    QCOMPARE(program.visible()->objectName(), QStringLiteral("Form8"));
+}
+
+// A finger that lands where the last one lifted gives no motion at all, only the touch itself.
+void ResultWindowTest::runawayButtonRunsFromAFingerThatDoesNotMove() {
+    static QPointingDevice *const screen = QTest::createTouchDevice();
+    Program program;
+    program.playByMouse(QStringLiteral("YNYYNYN"));
+    QWidget *result = program.visible();
+    const auto centre = [result](QLatin1StringView name) {
+        QPushButton *wrong = button(result, name);
+        return wrong->mapTo(result, wrong->rect().center());
+    };
+    // Touched on the right, "خطأ" runs to the left, where the finger then slides and lifts.
+    QTest::touchEvent(result, screen).press(0, centre(ResultWindow::WrongRightButton));
+    QCOMPARE(wrongShown(result), QStringLiteral("left"));
+    QTest::touchEvent(result, screen).move(0, centre(ResultWindow::WrongLeftButton));
+    QTest::touchEvent(result, screen).release(0, centre(ResultWindow::WrongLeftButton));
+    QCOMPARE(wrongShown(result), QStringLiteral("left"));
+    // A tap on the spot runs it back to the right.
+    QTest::touchEvent(result, screen).press(0, centre(ResultWindow::WrongLeftButton));
+    QCOMPARE(wrongShown(result), QStringLiteral("right"));
+    QTest::touchEvent(result, screen).release(0, centre(ResultWindow::WrongLeftButton));
     QCOMPARE(wrongShown(result), QStringLiteral("right"));
 }
 

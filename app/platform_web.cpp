@@ -1,0 +1,42 @@
+// Start-up in a web page, built with Qt for WebAssembly: the page is the desktop, and the
+// program's end is the page's to show.
+#include "fonts.h"
+#include "page_windows.h"
+#include "platform.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QFontDatabase>
+
+#include <emscripten.h>
+
+namespace zorvanel {
+
+namespace {
+// The page has none of the machine's fonts: the faces the windows are drawn in come with the
+// program, cut down to the letters it draws.
+void addEmbeddedFaces() {
+    QDirIterator faces(QStringLiteral(":/zorvanel/fonts"));
+    while (faces.hasNext())
+        QFontDatabase::addApplicationFont(faces.next());
+}
+} // namespace
+
+bool prepareDesktop() {
+    return true;
+}
+
+void desktopStarted() {
+    addEmbeddedFaces();
+    // The platform draws the windows' title bars in the application's font.
+    QApplication::setFont(ui::fontOf(ui::DefaultFont));
+    // Owned by the application, and so removed with it.
+    new PageWindows(QCoreApplication::instance());
+}
+
+void endProgram() {
+    // The windows are all gone; the page says that the game is over and offers another.
+    EM_ASM(window.dispatchEvent(new Event('zorvanel-ended')););
+}
+
+} // namespace zorvanel

@@ -1,0 +1,377 @@
+#!/usr/bin/python3
+"""Plays Zorvanel's web page in Debian's headless chromium through the DevTools protocol, with
+real mouse, touch and key events only, at a laptop's viewport and at a phone's: three whole
+games (an ordinary number, 93 shown as 90, a contradiction above 93), the runaway button,
+another game, the farewell, its close box and the end page, and a new start from there. Checks
+what a player sees on the screenshots (each window framed, whole and centred in the page, the
+result's heading and number), that the browser's console shows no error, and keeps a screenshot
+of every window.
+
+    play_in_browser.py URL SCREENSHOT_DIR
+
+Exits 0 when everything held, 1 with a line saying what did not.
+"""
+import os
+import sys
+import time
+
+from PIL import Image, ImageChops
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from devtools import Browser, Failure  # noqa: E402
+
+# Qt's frame around a window in the page, in CSS pixels: a 4-pixel border, and an 18-pixel
+# title bar inside the top one.
+BORDER = 4
+TITLE = 18
+# The page around the windows.
+BACKGROUND = (51, 51, 51)
+
+# Client areas in twips (15 to a CSS pixel), as the windows' design gives them.
+SIZES = {
+    "Form8": (5820, 4650), "Form1": (5820, 4650), "Form2": (5820, 4650),
+    "Form3": (5820, 4650), "Form4": (5820, 4650), "Form5": (5805, 4665),
+    "Form6": (5820, 4650), "Form7": (5835, 4635), "Form9": (5835, 4635),
+    "Form10": (5835, 4635),
+}
+# Buttons: left, top, width, height in twips in their window's client area.
+START = (2040, 2520, 1695, 1215)
+YES = (4800, 4080, 900, 400)
+NO = (3840, 4080, 900, 400)
+NO_PAGE7 = (3720, 4080, 900, 400)
+RIGHT_WRONG = (3600, 3360, 900, 400)
+LEFT_WRONG = (1440, 3360, 900, 400)
+AGAIN = (1080, 4080, 900, 400)
+EXIT = (120, 4080, 900, 400)
+# Labels of the result window.
+HEADING = (3720, 240, 1815, 375)
+RESULT = (1200, 1440, 3735, 1575)
+
+LAPTOP = {"name": "laptop", "width": 1366, "height": 768, "scale": 1, "mobile": False}
+PHONE = {"name": "phone", "width": 390, "height": 844, "scale": 3, "mobile": True}
+
+
+class Player:
+    """One run through the game at one viewport, by mouse (laptop) or by touch (phone)."""
+
+    def __init__(self, browser, url, viewport, shots):
+        self.browser = browser
+        self.url = url
+        self.viewport = viewport
+        self.shots = shots
+        self.touch = viewport["mobile"]
+        self.last = None
+        self.seen = {}
+
+    # The page and its scale ----------------------------------------------------------------
+
+    def open(self):
+        b = self.browser
+        v = self.viewport
+        b.call("Emulation.setDeviceMetricsOverride", width=v["width"], height=v["height"],
+               deviceScaleFactor=v["scale"], mobile=v["mobile"])
+        b.call("Emulation.setTouchEmulationEnabled", enabled=self.touch, maxTouchPoints=5)
+        started = time.monotonic()
+        b.call("Page.navigate", url=self.url)
+        self.window = "Form8"
+        self.wait_for_window(timeout=120)
+        print(f"{v['name']}: start window drawn {time.monotonic() - started:.1f} s after "
+              "navigation", flush=True)
+
+    def measure_page(self):
+        """The page's layout size in CSS pixels, and how many screenshot pixels one of them is."""
+        width, height, scale, ratio = self.browser.evaluate(
+            "[innerWidth, innerHeight, visualViewport.scale, devicePixelRatio]")
+        self.page = (width, height)
+        self.zoom = scale  # screen CSS pixels per CSS pixel of the page
+        self.pixels = ratio * scale  # screenshot pixels per CSS pixel of the page
+
+    def client_rect(self, window):
+        """Where the window's client area stands if it is centred in the page, in page pixels."""
+        cw, ch = (round(t / 15) for t in SIZES[window])
+        ow, oh = cw + 2 * BORDER, ch + 2 * BORDER + TITLE + BORDER
+        left = (self.page[0] - ow) // 2
+        top = max(0, (self.page[1] - oh) // 2)
+        return left + BORDER, top + 2 * BORDER + TITLE, cw, ch
+
+    def point(self, window, box):
+        """The middle of a control, in the screen's CSS pixels (what input events take)."""
+        left, top, _, _ = self.client_rect(window)
+        x = left + (box[0] + box[2] / 2) / 15
+        y = top + (box[1] + box[3] / 2) / 15
+        return x * self.zoom, y * self.zoom
+
+    # Seeing ----------------------------------------------------------------------------------
+
+    def settled_screenshot(self, timeout=20, moving=False):
+        """A screenshot once the page stops changing (or, with moving, simply the next one)."""
+        deadline = time.monotonic() + timeout
+        previous = self.browser.screenshot()
+        while not moving:
+            time.sleep(0.15)
+            shot = self.browser.screenshot()
+            if ImageChops.difference(shot, previous).getbbox() is None:
+                break
+            previous = shot
+            if time.monotonic() > deadline:
+                raise Failure(f"{self.viewport['name']}: the page never stopped changing")
+        return previous
+
+    def frame_box(self, shot):
+        """The bounding box of everything drawn over the page's background, in page pixels."""
+        background = Image.new("RGB", shot.size, BACKGROUND)
+        box = ImageChops.difference(shot, background).getbbox()
+        if box is None:
+            return None
+        return tuple(round(c / self.pixels) for c in box)
+
+    def wait_for_window(self, timeout=20, moving=False):
+        deadline = time.monotonic() + timeout
+        while True:
+            try:
+                self.measure_page()
+                shot = self.settled_screenshot(moving=moving)
+            except (Failure, TypeError):
+                shot = None
+            if shot is not None and self.shows_window(shot):
+                self.last = shot
+                return shot
+            if time.monotonic() > deadline:
+                where = self.frame_box(shot) if shot else None
+                raise Failure(f"{self.viewport['name']}: {self.window} is not shown framed and "
+                              f"centred (drawn at {where}, expected about "
+                              f"{self.expected_frame()})")
+            time.sleep(0.2)
+
+    def expected_frame(self):
+        left, top, cw, ch = self.client_rect(self.window)
+        return (left - BORDER, top - 2 * BORDER - TITLE, left + cw + BORDER, top + ch + BORDER)
+
+    def shows_window(self, shot):
+        """The window's frame, whole and centred, is all that is drawn, within a pixel."""
+        box = self.frame_box(shot)
+        if box is None or shot is self.last:
+            return False
+        expected = self.expected_frame()
+        return all(abs(a - b) <= 1 for a, b in zip(box, expected)) and (
+            self.last is None or ImageChops.difference(shot, self.last).getbbox() is not None)
+
+    def keep(self, name, shot=None):
+        shot = shot or self.last
+        left, top, right, bottom = (round(c * self.pixels) for c in self.expected_frame())
+        margin = round(8 * self.pixels)
+        crop = shot.crop((max(0, left - margin), max(0, top - margin),
+                          min(shot.width, right + margin), min(shot.height, bottom + margin)))
+        path = os.path.join(self.shots, f"{self.viewport['name']}-{name}.png")
+        crop.save(path, optimize=True)
+        self.seen[name] = shot
+
+    def region(self, shot, window, box):
+        left, top, _, _ = self.client_rect(window)
+        p = self.pixels
+        return shot.crop((round((left + box[0] / 15) * p), round((top + box[1] / 15) * p),
+                          round((left + (box[0] + box[2]) / 15) * p),
+                          round((top + (box[1] + box[3]) / 15) * p)))
+
+    def count(self, image, test):
+        return sum(1 for pixel in image.getdata() if test(pixel))
+
+    def has_button(self, shot, window, box):
+        """Whether a button is drawn there: its frame's dark pixels on the window's grey."""
+        return self.count(self.region(shot, window, box), lambda c: max(c) < 120) > 20
+
+    # Acting ----------------------------------------------------------------------------------
+
+    def press(self, window, box):
+        x, y = self.point(window, box)
+        b = self.browser
+        if self.touch:
+            b.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
+            b.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+        else:
+            b.call("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y)
+            b.call("Input.dispatchMouseEvent", type="mousePressed", x=x, y=y, button="left",
+                   clickCount=1)
+            b.call("Input.dispatchMouseEvent", type="mouseReleased", x=x, y=y, button="left",
+                   clickCount=1)
+
+    def hover(self, window, box):
+        """The pointer onto a control, or on a phone a plain tap on it."""
+        if self.touch:
+            self.press(window, box)
+        else:
+            x, y = self.point(window, box)
+            self.browser.call("Input.dispatchMouseEvent", type="mouseMoved", x=x - 20, y=y)
+            self.browser.call("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y)
+
+    def key(self, name, code):
+        for kind in ("rawKeyDown", "keyUp"):
+            self.browser.call("Input.dispatchKeyEvent", type=kind, key=name, code=name,
+                              windowsVirtualKeyCode=code, nativeVirtualKeyCode=code)
+
+    def go(self, window, action, *args, moving=False):
+        action(*args)
+        self.window = window
+        return self.wait_for_window(moving=moving)
+
+    # The game --------------------------------------------------------------------------------
+
+    def play(self, answers, by_keys=False, keep=False):
+        """One game from the start window: answers as "YNYYNYN", each by a click or a tap; with
+        by_keys, by Enter alone on the button that has the focus (page 2 opens on no)."""
+        if by_keys:
+            self.go("Form1", self.key, "Enter", 13)
+        else:
+            self.go("Form1", self.press, "Form8", START)
+        for page, answer in enumerate(answers, start=1):
+            if keep:
+                self.keep(f"page{page}")
+            following = f"Form{page + 1}" if page < 7 else "Form9"
+            if by_keys:
+                self.go(following, self.key, "Enter", 13)
+            else:
+                box = YES if answer == "Y" else (NO_PAGE7 if page == 7 else NO)
+                self.go(following, self.press, f"Form{page}", box)
+        return self.last
+
+    def result(self, shot):
+        heading = self.count(self.region(shot, "Form9", HEADING),
+                             lambda c: c[2] > 150 and c[0] < 100 and c[1] < 100)
+        number = self.region(shot, "Form9", RESULT)
+        red = self.count(number, lambda c: c[0] > 150 and c[1] < 100 and c[2] < 100)
+        return heading > 20, red, number
+
+    def check(self, condition, what):
+        if not condition:
+            raise Failure(f"{self.viewport['name']}: {what}")
+
+    def run(self):
+        name = self.viewport["name"]
+        self.open()
+        self.keep("start")
+        self.check(self.browser.evaluate("document.title") == "Zorvanel", "the page's title")
+
+        # 37 = 1 + 4 + 32, told honestly.
+        shot = self.play("YNYNNYN", keep=True)
+        self.keep("result-37")
+        heading, red37, number37 = self.result(shot)
+        self.check(heading and red37 > 50, "37: heading and red number shown")
+
+        # The runaway button, chased both ways and then left.
+        self.check(self.has_button(shot, "Form9", RIGHT_WRONG)
+                   and not self.has_button(shot, "Form9", LEFT_WRONG),
+                   "the result window opens with خطأ right of صح")
+        shot = self.go("Form9", self.hover, "Form9", RIGHT_WRONG)
+        self.check(self.has_button(shot, "Form9", LEFT_WRONG)
+                   and not self.has_button(shot, "Form9", RIGHT_WRONG),
+                   "خطأ ran from the " + ("finger" if self.touch else "pointer") + " to the left")
+        self.keep("result-runaway")
+        shot = self.go("Form9", self.hover, "Form9", LEFT_WRONG)
+        self.check(self.has_button(shot, "Form9", RIGHT_WRONG)
+                   and not self.has_button(shot, "Form9", LEFT_WRONG), "خطأ ran back")
+
+        # A smaller browser window (or a phone turned on its side): the window is centred anew.
+        if not self.touch:
+            for width, height, ratio in ((900, 560, 1.25), (LAPTOP["width"], LAPTOP["height"], 1)):
+                self.go("Form9", lambda: self.browser.call(
+                    "Emulation.setDeviceMetricsOverride", width=width, height=height,
+                    deviceScaleFactor=ratio, mobile=False))
+                if ratio != 1:
+                    self.keep("result-resized")
+
+        # 93 is announced as 90.
+        self.go("Form8", self.press, "Form9", AGAIN)
+        shot = self.play("YNYYYNY")
+        self.keep("result-93")
+        heading, _, number93 = self.result(shot)
+        self.check(heading, "93: heading shown")
+        self.check(ImageChops.difference(number93, number37).getbbox() is not None,
+                   "93 and 37 give different results")
+
+        # 125, a contradiction above 93, by the keyboard alone on a laptop: Enter on the start
+        # button and on every page's first button (no on page 2).
+        self.go("Form8", self.press, "Form9", AGAIN)
+        shot = self.play("YNYYYYY", by_keys=not self.touch)
+        self.keep("result-reproach")
+        heading, red, _ = self.result(shot)
+        self.check(not heading and red > 50, "above 93: the reproach without the heading")
+
+        # Another game: 90, told honestly, shows the same "90" as 93 did.
+        self.go("Form8", self.press, "Form9", AGAIN)
+        shot = self.play("NYNYYNY")
+        heading, _, number90 = self.result(shot)
+        self.check(heading, "90: heading shown again after the reproach")
+        self.check(ImageChops.difference(number93, number90).getbbox() is None,
+                   "93 is announced exactly as 90 is")
+
+        # The farewell, its marquee moving, then its close box.
+        self.go("Form10", self.press, "Form9", EXIT, moving=True)
+        time.sleep(0.5)
+        first = self.browser.screenshot()
+        time.sleep(0.5)
+        self.keep("farewell", first)
+        self.check(ImageChops.difference(first, self.browser.screenshot()).getbbox() is not None,
+                   "the farewell's greeting moves")
+        left, top, cw, _ = self.client_rect("Form10")
+        close_x = left + cw - TITLE / 2
+        close_y = top - BORDER - TITLE / 2
+        x, y = close_x * self.zoom, close_y * self.zoom
+        if self.touch:
+            self.browser.call("Input.dispatchTouchEvent", type="touchStart",
+                              touchPoints=[{"x": x, "y": y}])
+            self.browser.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+        else:
+            for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
+                self.browser.call("Input.dispatchMouseEvent", type=kind, x=x, y=y,
+                                  button="left" if kind != "mouseMoved" else "none",
+                                  clickCount=1)
+        deadline = time.monotonic() + 10
+        while not self.browser.evaluate("!document.getElementById('ended').hidden"):
+            if time.monotonic() > deadline:
+                raise Failure(f"{name}: closing the farewell did not show the end of the game")
+            time.sleep(0.1)
+        time.sleep(0.3)
+        end = self.browser.screenshot()
+        end.save(os.path.join(self.shots, f"{name}-end.png"), optimize=True)
+
+        # Play again: the page starts afresh on the start window.
+        again = self.browser.evaluate(
+            "(() => { const r = document.getElementById('again').getBoundingClientRect();"
+            " return [r.x + r.width / 2, r.y + r.height / 2]; })()")
+        self.last = None
+        x, y = again[0] * self.zoom, again[1] * self.zoom
+        if self.touch:
+            self.browser.call("Input.dispatchTouchEvent", type="touchStart",
+                              touchPoints=[{"x": x, "y": y}])
+            self.browser.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+        else:
+            for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
+                self.browser.call("Input.dispatchMouseEvent", type=kind, x=x, y=y,
+                                  button="left" if kind != "mouseMoved" else "none",
+                                  clickCount=1)
+        self.window = "Form8"
+        self.wait_for_window(timeout=120)
+        print(f"{name}: three games, the runaway button, another game, the farewell, the end "
+              "page and a new start played", flush=True)
+
+
+def main():
+    url, shots = sys.argv[1], sys.argv[2]
+    os.makedirs(shots, exist_ok=True)
+    browser = Browser()
+    try:
+        for viewport in (LAPTOP, PHONE):
+            Player(browser, url, viewport, shots).run()
+        if browser.errors:
+            raise Failure("the console showed errors:\n  " + "\n  ".join(browser.errors))
+    except Failure as failure:
+        print(f"play_in_browser: FAILED: {failure}", file=sys.stderr)
+        return 1
+    finally:
+        browser.close()
+    print("play_in_browser: passed, no console error")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,47 @@
+'use strict';
+// Starts Zorvanel in the page: fits the page to a small screen, gives Qt the page as its screen,
+// and shows the end of the game when the program ends.
+(function () {
+    // The widest window with its frame and the tallest, in CSS pixels, with a little room.
+    const neededWidth = 410;
+    const neededHeight = 360;
+
+    // On a screen narrower or lower than a window, the page is laid out wider, and the browser
+    // shows it scaled down to the screen. Qt draws at the device's pixels times that scale, so
+    // the windows stay sharp.
+    function fitViewport() {
+        const scale = Math.min(1, screen.width / neededWidth, screen.height / neededHeight);
+        const content = scale < 1
+            ? 'width=' + Math.ceil(screen.width / scale)
+            : 'width=device-width, initial-scale=1';
+        document.querySelector('meta[name=viewport]').setAttribute('content', content);
+    }
+    fitViewport();
+    window.addEventListener('orientationchange', fitViewport);
+
+    const screenElement = document.getElementById('screen');
+    const show = (id) => {
+        for (const element of document.querySelectorAll('body > div, body > p'))
+            element.hidden = element.id !== id;
+    };
+
+    window.addEventListener('zorvanel-ended', () => {
+        show('ended');
+        document.getElementById('again').focus();
+    });
+    document.getElementById('again').addEventListener('click', () => location.reload());
+
+    createQtAppInstance({
+        qtContainerElements: [screenElement],
+        onRuntimeInitialized: () => show('screen'),
+        postRun: [() => {
+            // The keyboard reaches the windows from the start, as on a desktop.
+            const canvas = screenElement.querySelector('canvas');
+            if (canvas)
+                canvas.focus();
+        }],
+        onAbort: () => show('failed'),
+        print: (text) => console.log(text),
+        printErr: (text) => console.warn(text),
+    }).catch(() => show('failed'));
+}());
