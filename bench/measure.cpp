@@ -67,7 +67,7 @@ std::string outputOf(const std::string &path, const std::vector<std::string> &ar
     argv.push_back(nullptr);
 
     pid_t child = 0;
-    const int failed = posix_spawn(&child, path.c_str(), &actions, nullptr, argv.data(), environ);
+    const int failed = posix_spawnp(&child, path.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
     if (failed != 0) {

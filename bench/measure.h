@@ -19,8 +19,9 @@ double cpuSeconds();
 // The most memory this process has had resident so far (VmHWM), in KiB; 0 if unknown.
 long peakResidentKib();
 
-// Runs the program at path with the arguments, its standard error dropped, and returns what it
-// wrote on its standard output once it has ended. Throws std::runtime_error if it cannot start.
+// Runs the program at path (or found on PATH) with the arguments, its standard error dropped, and
+// returns what it wrote on its standard output once it has ended. Throws std::runtime_error if it
+// cannot start.
 std::string outputOf(const std::string &path, const std::vector<std::string> &arguments = {});
 
 // The median of values; 0 for none.

@@ -3,9 +3,11 @@
 // --benchmark_out=FILE, FILE gets a Markdown table of the medians (or of the single runs).
 #include "application.h"
 #include "measure.h"
+#include "page_deck.h"
 #include "page_window.h"
 #include "result_window.h"
 #include "start_window.h"
+#include "units.h"
 #include "window_set.h"
 
 #include <QApplication>
@@ -25,13 +27,13 @@ using namespace zorvanel::ui;
 namespace {
 
 constexpr int LastPage = 7;
-constexpr const char *Yes = "Command1";
-constexpr const char *No = "Command2";
-constexpr const char *Start = "Command1";
-constexpr const char *Again = "Command4";
+constexpr QLatin1StringView Yes = PageWindow::YesButton;
+constexpr QLatin1StringView No = PageWindow::NoButton;
+constexpr QLatin1StringView Start = StartWindow::StartButton;
+constexpr QLatin1StringView Again = ResultWindow::AgainButton;
 
-QPushButton &button(QWidget &window, const char *name) {
-    return *window.findChild<QPushButton *>(QString::fromLatin1(name));
+QPushButton &button(QWidget &window, QLatin1StringView name) {
+    return *window.findChild<QPushButton *>(name);
 }
 
 // Delivers what the last action posted: the expose and paint of the window it showed.
@@ -39,7 +41,7 @@ void settle() {
     QCoreApplication::processEvents();
 }
 
-void click(QWidget &window, const char *name) {
+void click(QWidget &window, QLatin1StringView name) {
     QTest::mouseClick(&button(window, name), Qt::LeftButton);
     settle();
 }
@@ -105,7 +107,7 @@ enum class Windows { Fresh, Played };
 // click. Fresh windows are made anew for every click, so that the windows the click leads to
 // are built for it as in a first game; played ones have all been used in a game before.
 void timeClick(benchmark::State &state, Windows kind, Form &(*prepare)(WindowSet &),
-               const char *name) {
+               QLatin1StringView name) {
     std::unique_ptr<WindowSet> windows;
     if (kind == Windows::Played)
         windows = playedWindowSet();
@@ -123,11 +125,11 @@ void runaway(benchmark::State &state) {
     const auto windows = playedWindowSet();
     ResultWindow &result = windows->resultWindow();
     resultShown(*windows);
-    QPushButton &left = button(result, "Command2");
-    QPushButton &right = button(result, "Command3");
+    QPushButton &left = button(result, ResultWindow::WrongLeftButton);
+    QPushButton &right = button(result, ResultWindow::WrongRightButton);
     // The pointer starts on "صح", between the two places of "خطأ" (a pointer left on one of
     // them by an earlier run would not move, and send no event).
-    QTest::mouseMove(&button(result, "Command1"));
+    QTest::mouseMove(&button(result, ResultWindow::CorrectButton));
     for (auto _ : state) {
         QPushButton *shown = right.isVisible() ? &right : &left;
         QTest::mouseMove(shown);
@@ -138,37 +140,55 @@ void runaway(benchmark::State &state) {
     }
 }
 
-// Run with this argument, the benchmark is a fresh program instead: it opens on the start
-// window, leaves it idle as a person reading it would, times the first click on the start
-// button, prints the milliseconds and ends.
+// Run with one of these arguments, the benchmark is a fresh program instead: it opens on the
+// start window, leaves it idle as a person reading it would, then times either the first click
+// on the start button, or the first show of a bare QWidget as large as page 1's window, the
+// toolkit's floor for showing a new window; prints the milliseconds and ends.
 constexpr std::string_view FirstClickArgument = "--first-click";
+constexpr std::string_view BareFirstShowArgument = "--bare-first-show";
 constexpr int ReadingMs = 500;
 
-int firstClickOfThisProcess() {
+int firstReactionOfThisProcess(std::string_view reaction) {
     WindowSet windows;
     windows.start();
     if (!QTest::qWaitForWindowExposed(&windows.startWindow()))
         return EXIT_FAILURE;
     QTest::qWait(ReadingMs);
+    const PageWindowValues &page1 = PageWindow::valuesOf(zorvanel::PageDeck::page(1));
+    QWidget bare;
+    bare.resize(px(page1.clientWidth), px(page1.clientHeight));
     QElapsedTimer timer;
     timer.start();
-    click(windows.startWindow(), Start);
+    if (reaction == FirstClickArgument) {
+        click(windows.startWindow(), Start);
+    } else {
+        bare.show();
+        settle();
+    }
     std::printf("%.6f\n", static_cast<double>(timer.nsecsElapsed()) / 1e6);
     return EXIT_SUCCESS;
 }
 
-// The first start click of a process, each in a program of its own.
-void firstClickOfAProcess(benchmark::State &state) {
+// The first reaction of a process, each in a program of its own.
+void firstOfAProcess(benchmark::State &state, std::string_view reaction) {
     const std::string self = QCoreApplication::applicationFilePath().toStdString();
     for (auto _ : state) {
         double ms = 0;
-        if (std::sscanf(zorvanel::bench::outputOf(self, {std::string(FirstClickArgument)}).c_str(),
-                        "%lf", &ms) != 1) {
-            state.SkipWithError("the program made no first click");
+        if (std::sscanf(zorvanel::bench::outputOf(self, {std::string(reaction)}).c_str(), "%lf",
+                        &ms) != 1) {
+            state.SkipWithError("the program did not time its first reaction");
             break;
         }
         state.SetIterationTime(ms / 1e3);
     }
+}
+
+void firstClickOfAProcess(benchmark::State &state) {
+    firstOfAProcess(state, FirstClickArgument);
+}
+
+void bareFirstShowOfAProcess(benchmark::State &state) {
+    firstOfAProcess(state, BareFirstShowArgument);
 }
 
 void wholeGame(benchmark::State &state) {
@@ -177,18 +197,25 @@ void wholeGame(benchmark::State &state) {
         playGame(*windows);
 }
 
+// A case's target: at most so many milliseconds, or, with `timesFloor`, at most so many times the
+// floor case's median measured in the same run.
 struct Case {
     const char *name;
     void (*run)(benchmark::State &);
     double targetMs;
+    double timesFloor = 0;
 };
 
 constexpr double HandlerTargetMs = 1;
-constexpr int FirstClickRuns = 3;
+constexpr int FirstReactionRuns = 5;
 constexpr double GameTargetMs = 10;
+constexpr double FirstClickTimesBareShow = 1.5;
+constexpr const char *BareFirstShow = "bare QWidget of page 1's size, first show of a process";
 
+// The floor case runs first, so that the cases measured against it know its median.
 const Case Cases[] = {
-    {"start button, first click of a process", firstClickOfAProcess, HandlerTargetMs},
+    {BareFirstShow, bareFirstShowOfAProcess, 0},
+    {"start button, first click of a process", firstClickOfAProcess, 0, FirstClickTimesBareShow},
     {"start button, first game",
      [](benchmark::State &state) { timeClick(state, Windows::Fresh, startShown, Start); },
      HandlerTargetMs},
@@ -239,22 +266,30 @@ public:
             if (run.run_type == Run::RT_Iteration && run.repetitions > 1)
                 continue;
             const double ms = run.GetAdjustedRealTime();
+            if (run.run_name.function_name == BareFirstShow)
+                m_floorMs = ms;
             const double target = targetOf(run.run_name.function_name);
             char row[256];
-            std::snprintf(row, sizeof row, "| %s | %.3f | %g | %s |\n",
-                          run.run_name.function_name.c_str(), ms, target,
-                          ms < target ? "yes" : "**no**");
+            if (target > 0)
+                std::snprintf(row, sizeof row, "| %s | %.3f | %.3g | %s |\n",
+                              run.run_name.function_name.c_str(), ms, target,
+                              ms < target ? "yes" : "**no**");
+            else // the floor others are measured against
+                std::snprintf(row, sizeof row, "| %s | %.3f | | |\n",
+                              run.run_name.function_name.c_str(), ms);
             GetOutputStream() << row;
         }
     }
 
 private:
-    static double targetOf(const std::string &name) {
+    double targetOf(const std::string &name) const {
         for (const Case &c : Cases)
             if (name == c.name)
-                return c.targetMs;
+                return c.timesFloor > 0 ? c.timesFloor * m_floorMs : c.targetMs;
         return 0;
     }
+
+    double m_floorMs = 0;
 };
 
 bool writesFile(int argc, char *argv[]) {
@@ -287,16 +322,16 @@ int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     setUpApplication();
 
-    if (argc == 2 && argv[1] == FirstClickArgument)
-        return firstClickOfThisProcess();
+    if (argc == 2 && (argv[1] == FirstClickArgument || argv[1] == BareFirstShowArgument))
+        return firstReactionOfThisProcess(argv[1]);
 
     for (const Case &c : Cases) {
         benchmark::internal::Benchmark *bench =
             benchmark::RegisterBenchmark(c.name, c.run)->Unit(benchmark::kMillisecond);
         // A program of its own for every click: a few are enough, and their time is the
         // click's, not the program's start.
-        if (c.run == firstClickOfAProcess)
-            bench->UseManualTime()->Iterations(FirstClickRuns);
+        if (c.run == firstClickOfAProcess || c.run == bareFirstShowOfAProcess)
+            bench->UseManualTime()->Iterations(FirstReactionRuns);
         else
             bench->UseRealTime();
     }

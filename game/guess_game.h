@@ -40,6 +40,9 @@ public:
 
 private:
     std::optional<int> m_page;
+    // Decimal text on purpose, as the pages' weightText is: the total is handed on from page to
+    // page as text and the result is formed from that text; it becomes a number only for the
+    // addition of a weight (toNumber, toText). Keep it text, not an int.
     RunningTotal m_total{"0"};
     bool m_finished = false;
 };

@@ -12,6 +12,9 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 ICO_PATH = "ui/resources/zorvanel.ico"
+# The ICO's own image, pixel for pixel, as a PNG: what the program reads at start-up, with Qt's
+# built-in PNG reader instead of its ICO plugin.
+ICO_PNG_PATH = "ui/resources/zorvanel-32.png"
 APP_ID = "io.github.zorvanel.Zorvanel"
 PNG_SIZES = (16, 32, 48, 64, 128, 256)
 SAMPLES = 4  # supersampling grid per pixel side
@@ -110,13 +113,13 @@ def png_pixels(data):
     return ihdr, zlib.decompress(idat)
 
 
-def ico_bytes(rows):
-    # One 8-bit palettised BMP image with a 1-bit AND mask, and the palette size used.
-    size = len(rows)
+def quantise(rows):
+    # The ICO's image: 255 colours at most besides black, and each pixel opaque or transparent.
+    # Returns the palette (entry 0 black, for the transparent pixels), each pixel's entry and
+    # whether it is opaque.
     opaque = [[px[3] >= 128 for px in row] for row in rows]  # coverage >= 50 %
     colours = {px[:3] for row, mask in zip(rows, opaque) for px, o in zip(row, mask) if o}
-    # Merge nearby colours on an ever coarser grid until they fit in 255 slots;
-    # entry 0 stays black for the transparent pixels.
+    # Merge nearby colours on an ever coarser grid until they fit in 255 slots.
     step = 1
     while len({tuple(v // step for v in c) for c in colours}) > 255:
         step += 1
@@ -127,10 +130,18 @@ def ico_bytes(rows):
              for k, g in groups.items()}
     palette = [(0, 0, 0)] + sorted(set(means.values()), key=lambda c: (sum(c), c))
     index = {c: palette.index(means[tuple(v // step for v in c)]) for c in colours}
+    entries = [[index[px[:3]] if o else 0 for px, o in zip(row, orow)]
+               for row, orow in zip(rows, opaque)]
+    return palette, entries, opaque
 
+
+def ico_bytes(rows):
+    # One 8-bit palettised BMP image with a 1-bit AND mask, and the palette size used.
+    size = len(rows)
+    palette, entries, opaque = quantise(rows)
     xor, mask = b"", b""
-    for row, orow in zip(reversed(rows), reversed(opaque)):  # bottom-up
-        xor += bytes(index[px[:3]] if o else 0 for px, o in zip(row, orow))
+    for row, orow in zip(reversed(entries), reversed(opaque)):  # bottom-up
+        xor += bytes(row)
         bits = "".join("0" if o else "1" for o in orow)
         mask += int(bits, 2).to_bytes(size // 8, "big")
     # Rows are 32 bytes and 4 bytes wide, already multiples of 4.
@@ -142,6 +153,13 @@ def ico_bytes(rows):
     icondir = struct.pack("<HHH", 0, 1, 1)
     entry = struct.pack("<BBBBHHII", size, size, 0, 0, 1, 8, len(image), 6 + 16)
     return icondir + entry + image, len(palette)
+
+
+def ico_png_bytes(rows):
+    # The ICO's image as an RGBA PNG: the palette's colours, opaque, and transparent black.
+    palette, entries, opaque = quantise(rows)
+    return png_bytes([[palette[e] + (255,) if o else (0, 0, 0, 0) for e, o in zip(row, orow)]
+                      for row, orow in zip(entries, opaque)])
 
 
 def check_ico(data):
@@ -226,6 +244,7 @@ def generate():
         files["%s/%dx%d/apps/%s.png" % (icons, n, n, APP_ID)] = png_bytes(rows)
         if n == 32:
             files[ICO_PATH], palette_size = ico_bytes(rows)
+            files[ICO_PNG_PATH] = ico_png_bytes(rows)
     files["%s/scalable/apps/%s.svg" % (icons, APP_ID)] = svg_text()
     return files, palette_size
 

@@ -39,8 +39,8 @@ void shoot(QWidget &window, const QString &path) {
         std::printf("%s\n", qPrintable(path));
 }
 
-void press(QWidget &window, const char *button) {
-    window.findChild<QPushButton *>(QString::fromLatin1(button))->click();
+void press(QWidget &window, QLatin1StringView button) {
+    window.findChild<QPushButton *>(button)->click();
 }
 
 } // namespace
@@ -51,30 +51,32 @@ int main(int argc, char *argv[]) {
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs");
     const QString suffix = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     QDir().mkpath(dir);
-    const auto file = [&](const QString &name) { return dir + '/' + name + suffix + ".png"; };
+    const auto file = [&](const QString &name) -> QString {
+        return dir + u'/' + name + suffix + u".png";
+    };
 
     WindowSet windows;
     windows.start();
     shoot(windows.startWindow(), file(QStringLiteral("form8-start")));
-    press(windows.startWindow(), "Command1");
+    press(windows.startWindow(), StartWindow::StartButton);
 
     // Honest answers for 45: yes, no, yes, yes, no, yes, no.
     const char *answers = "YNYYNYN";
     for (int page = 1; page <= 7; ++page) {
         PageWindow &window = windows.pageWindow(page);
         shoot(window, file(QStringLiteral("form%1-page%1").arg(page)));
-        press(window, answers[page - 1] == 'Y' ? "Command1" : "Command2");
+        press(window, answers[page - 1] == 'Y' ? PageWindow::YesButton : PageWindow::NoButton);
     }
     shoot(windows.resultWindow(), file(QStringLiteral("form9-result")));
 
     // A second game with contradictory answers ends with the reproach.
-    press(windows.resultWindow(), "Command4");
-    press(windows.startWindow(), "Command1");
+    press(windows.resultWindow(), ResultWindow::AgainButton);
+    press(windows.startWindow(), StartWindow::StartButton);
     for (int page = 1; page <= 7; ++page)
-        press(windows.pageWindow(page), "Command1");
+        press(windows.pageWindow(page), PageWindow::YesButton);
     shoot(windows.resultWindow(), file(QStringLiteral("form9-result-check-yourself")));
 
-    press(windows.resultWindow(), "Command5");
+    press(windows.resultWindow(), ResultWindow::ExitButton);
     wait(1500); // let the greeting scroll into view
     shoot(windows.farewellWindow(), file(QStringLiteral("form10-farewell")));
     return 0;

@@ -18,20 +18,22 @@ constexpr double CellPitch = 600;
 constexpr double CellSize = 495;
 } // namespace
 
-CardWindow::CardWindow(WindowSet &windows, const Page &page)
-    : PageWindow(windows, page) {
+CardWindow::CardWindow(FormShared &shared, const Page &page)
+    : PageWindow(shared, page) {
     for (const LabelDesign &label : labelsOf(page))
         addLabel(label.name, label.text, label.box, label.style);
 }
 
+QString CardWindow::cellName(const QString &number) {
+    return QStringLiteral("Cell") + number;
+}
+
 QList<LabelDesign> CardWindow::labelsOf(const Page &page) {
-    QList<LabelDesign> labels{{QStringLiteral("Label7"),
-                               QString::fromStdString(page.question),
-                               {840, 120, 4095, 375},
-                               Question}};
+    QList<LabelDesign> labels{
+        {QuestionLabel, QString::fromStdString(page.question), {840, 120, 4095, 375}, Question}};
     for (const GridCell &cell : page.cells) {
         const QString number = QString::fromStdString(cell.number);
-        labels.append({QStringLiteral("Cell") + number,
+        labels.append({cellName(number),
                        number,
                        {GridLeft + CellPitch * cell.column, GridTop + CellPitch * cell.row,
                         CellSize, CellSize},

@@ -8,7 +8,11 @@ namespace zorvanel::ui {
 class CardWindow : public PageWindow {
     Q_OBJECT
 public:
-    CardWindow(WindowSet &windows, const Page &page);
+    // The object names of its question and of the cell that shows number.
+    static constexpr QLatin1StringView QuestionLabel{"Label7"};
+    static QString cellName(const QString &number);
+
+    CardWindow(FormShared &shared, const Page &page);
 
     // The labels of the page's window: its question and a label for each number of its card.
     static QList<LabelDesign> labelsOf(const Page &page);

@@ -1,7 +1,6 @@
 #include "farewell_window.h"
 
 #include "units.h"
-#include "window_set.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -23,10 +22,9 @@ constexpr int TimerInterval = 10;
 constexpr double IconBox = 360;
 } // namespace
 
-FarewellWindow::FarewellWindow(WindowSet &windows)
+FarewellWindow::FarewellWindow(FormShared &shared)
     // A title of one blank: an empty one would make Qt put the program's name in the title bar.
-    : Form(windows.shared(), formName(WindowSet::FarewellForm), QStringLiteral(" "), 5835, 4635,
-           Frame::Sizable)
+    : Form(shared, formName(Number), QStringLiteral(" "), 5835, 4635, Frame::Sizable)
     , m_timer(new QTimer(this))
     , m_greetingLeft(GreetingStart) {
     // The title is blank; a screen reader calls the window by the program's name instead.
@@ -36,20 +34,19 @@ FarewellWindow::FarewellWindow(WindowSet &windows)
     background.setColor(QPalette::Window, colorOf(SystemColor::ActiveBorder));
     setPalette(background);
 
-    addLabel(QStringLiteral("Label1"), QStringLiteral("Zorvanel"), {2160, 360, 1755, 510}, Title);
-    QLabel *image =
-        addLabel(QStringLiteral("Image1"), QString(), {4080, 360, IconBox, IconBox}, LabelStyle{});
+    addLabel(TitleLabel, QStringLiteral("Zorvanel"), {2160, 360, 1755, 510}, Title);
+    QLabel *image = addLabel(PictureLabel, QString(), {4080, 360, IconBox, IconBox}, LabelStyle{});
     image->setScaledContents(true);
     image->setPixmap(windowIcon() // the program icon
                          .pixmap(px(IconBox), px(IconBox)));
     image->setAccessibleName(QStringLiteral("Zorvanel"));
 
     m_greeting =
-        addLabel(QStringLiteral("Label10"),
+        addLabel(GreetingLabel,
                  QStringLiteral("المهندس Varnesh يحيكم ويتمنى لكم وقتاً ممتعاً مع هذا البرنامج"),
                  {GreetingStart, GreetingTop, 4455, 195}, Greeting);
 
-    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setObjectName(GreetingTimer);
     m_timer->setInterval(TimerInterval);
     connect(m_timer, &QTimer::timeout, this, &FarewellWindow::onTimer);
     m_timer->start();

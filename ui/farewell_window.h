@@ -6,14 +6,19 @@ class QTimer;
 
 namespace zorvanel::ui {
 
-class WindowSet;
-
 // Form10, the last window: the program's title and icon, and a greeting that scrolls from left
 // to right across the bottom until the user closes the window.
 class FarewellWindow : public Form {
     Q_OBJECT
 public:
-    explicit FarewellWindow(WindowSet &windows);
+    static constexpr int Number = 10; // "Form10"
+    // The object names of its controls and of its timer.
+    static constexpr QLatin1StringView TitleLabel{"Label1"};
+    static constexpr QLatin1StringView PictureLabel{"Image1"};
+    static constexpr QLatin1StringView GreetingLabel{"Label10"};
+    static constexpr QLatin1StringView GreetingTimer{"Timer1"};
+
+    explicit FarewellWindow(FormShared &shared);
 
     // The greeting's left edge in twips from the client area's left edge.
     float greetingLeft() const { return m_greetingLeft; }

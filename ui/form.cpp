@@ -18,6 +18,10 @@ Qt::WindowFlags flagsOf(Frame frame) {
 }
 } // namespace
 
+QString formName(int number) {
+    return QStringLiteral("Form%1").arg(number);
+}
+
 Form::Form(FormShared &shared, const QString &name, const QString &caption, double clientWidth,
            double clientHeight, Frame frame)
     : QWidget(nullptr, flagsOf(frame))
@@ -26,7 +30,6 @@ Form::Form(FormShared &shared, const QString &name, const QString &caption, doub
     connect(m_placement, &FormPlacement::firstExposed, this, &Form::firstExposed);
     setObjectName(name);
     setWindowTitle(caption);
-    setWindowIcon(m_look.icon());
     setFont(fontOf(DefaultFont));
     // Every role set here: none of the desktop's colours reaches the window or its controls.
     setPalette(m_look.palette());
@@ -89,13 +92,15 @@ void Form::setVisible(bool visible) {
         QWidget::setVisible(false);
         return;
     }
-    const bool first = !m_placement->placed();
-    if (first)
-        m_placement->placeBeforeFirstShow();
-    describeContent();
-    QWidget::setVisible(true);
-    if (first)
-        m_placement->watchFirstShow();
+    m_placement->show([this] {
+        describeContent();
+        QWidget::setVisible(true);
+    });
+}
+
+void Form::closeEvent(QCloseEvent *event) {
+    QWidget::closeEvent(event);
+    Q_EMIT closed();
 }
 
 // A screen reader speaks a window's name, role and description when the window becomes active,

@@ -24,6 +24,9 @@ struct FormShared {
     FrameMemory frames;
 };
 
+// The name of window number 1..10 in the program: "Form<number>".
+QString formName(int number);
+
 // A top-level window shown modeless and without owner, centred on the screen the first time it
 // is shown and where it was left every later time. Each time it is shown, a screen reader hears,
 // as it becomes active, the texts its labels show at that moment.
@@ -58,6 +61,11 @@ public:
 Q_SIGNALS:
     // The window is on the screen for the first time, framed and painted.
     void firstExposed();
+    // The user closed the window with its close box (or the window was asked to close).
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void describeContent();

@@ -17,6 +17,15 @@ FormPlacement::FormPlacement(QWidget &window, FrameMemory &frames, Frame kind)
     , m_frames(frames)
     , m_kind(kind) {}
 
+void FormPlacement::show(const std::function<void()> &makeVisible) {
+    const bool first = !m_placed;
+    if (first)
+        placeBeforeFirstShow();
+    makeVisible();
+    if (first)
+        watchFirstShow();
+}
+
 void FormPlacement::placeBeforeFirstShow() {
     m_placed = true;
     // The first window of a kind asks the window manager for its frame, so that it stands in its

@@ -6,6 +6,7 @@
 #include <QPoint>
 
 #include <chrono>
+#include <functional>
 
 class QWidget;
 class QWindow;
@@ -21,15 +22,11 @@ public:
     // the window asks for.
     FormPlacement(QWidget &window, FrameMemory &frames, Frame kind);
 
-    // Whether the window has been placed: it has been shown before.
-    bool placed() const { return m_placed; }
-    // Before the first show: centres the window with the frame it will get: the one the window
-    // manager tells for the first window of a kind, else the one learnt from the windows before.
-    void placeBeforeFirstShow();
-    // Right after the first show: watches the window until it is on the screen, and centres it
-    // again as soon as the window manager's frame is known, if it differs from the one expected
-    // and the user has not moved the window yet.
-    void watchFirstShow();
+    // Shows the window by calling makeVisible, placed: the first time centred before it shows,
+    // with the frame it will likely get, and watched once shown until it is on the screen, to be
+    // centred again as soon as the window manager's frame is known, if that differs from the one
+    // expected and the user has not moved the window yet; every later time where it was left.
+    void show(const std::function<void()> &makeVisible);
 
 Q_SIGNALS:
     // The window is on the screen for the first time, framed and painted.
@@ -39,6 +36,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Before the first show: centres the window with the frame it will get: the one the window
+    // manager tells for the first window of a kind, else the one learnt from the windows before.
+    void placeBeforeFirstShow();
+    // Right after the first show: watches the window until it is on the screen and its frame
+    // is known.
+    void watchFirstShow();
     void veil();
     void unveil();
     // Seen once it stands where it was put.

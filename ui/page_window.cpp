@@ -1,9 +1,6 @@
 #include "page_window.h"
 
 #include "page_deck.h"
-#include "result_rule.h"
-#include "result_window.h"
-#include "window_set.h"
 
 #include <QPushButton>
 #include <QShowEvent>
@@ -46,25 +43,22 @@ const PageWindowValues &PageWindow::valuesOf(const Page &page) {
 QList<LabelDesign> PageWindow::buttonCaptions() {
     const LabelStyle caption{.alignment = Qt::AlignHCenter};
     const QRectF box{YesLeft, ButtonTop, ButtonWidth, ButtonHeight};
-    return {{QStringLiteral("Command1"), yesCaption(), box, caption},
-            {QStringLiteral("Command2"), noCaption(), box, caption}};
+    return {{YesButton, yesCaption(), box, caption}, {NoButton, noCaption(), box, caption}};
 }
 
-PageWindow::PageWindow(WindowSet &windows, const Page &page)
-    : Form(windows.shared(), QString::fromStdString(page.windowName),
-           QString::fromStdString(page.caption), valuesOf(page).clientWidth,
-           valuesOf(page).clientHeight, Frame::Sizable)
-    , m_windows(windows)
+PageWindow::PageWindow(FormShared &shared, const Page &page)
+    : Form(shared, QString::fromStdString(page.windowName), QString::fromStdString(page.caption),
+           valuesOf(page).clientWidth, valuesOf(page).clientHeight, Frame::Sizable)
     , m_page(page.index) {
     const PageWindowValues &values = valuesOf(page);
-    QPushButton *no = addButton(QStringLiteral("Command2"), noCaption(),
-                                {values.noLeft, ButtonTop, ButtonWidth, ButtonHeight});
-    QPushButton *yes = addButton(QStringLiteral("Command1"), yesCaption(),
-                                 {YesLeft, ButtonTop, ButtonWidth, ButtonHeight});
+    QPushButton *no =
+        addButton(NoButton, noCaption(), {values.noLeft, ButtonTop, ButtonWidth, ButtonHeight});
+    QPushButton *yes =
+        addButton(YesButton, yesCaption(), {YesLeft, ButtonTop, ButtonWidth, ButtonHeight});
     m_firstButton = values.firstButton == FirstButton::No ? no : yes;
     QWidget::setTabOrder(m_firstButton, m_firstButton == yes ? no : yes);
-    onClick(yes, [this] { answer(true); });
-    onClick(no, [this] { answer(false); });
+    onClick(yes, [this] { Q_EMIT answered(true); });
+    onClick(no, [this] { Q_EMIT answered(false); });
 }
 
 void PageWindow::showEvent(QShowEvent *event) {
@@ -72,20 +66,6 @@ void PageWindow::showEvent(QShowEvent *event) {
     if (!event->spontaneous())
         m_firstButton->setFocus();
     Form::showEvent(event);
-}
-
-void PageWindow::answer(bool yes) {
-    GuessGame &game = m_windows.game();
-    // A click that reaches a page which is not the one awaiting an answer (a queued second
-    // click, say) must not answer another page.
-    if (game.currentPage() != m_page)
-        return;
-    game.answer(yes);
-    if (game.isFinished())
-        m_windows.resultWindow().showResult(ResultRule::apply(game.finalTotal()));
-    else
-        m_windows.pageWindow(m_page + 1).showForm();
-    hide();
 }
 
 } // namespace zorvanel::ui

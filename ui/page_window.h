@@ -10,8 +10,6 @@ struct Page;
 
 namespace zorvanel::ui {
 
-class WindowSet;
-
 // Which of its two buttons a page window puts first in its focus order, and so has the focus
 // whenever the window is shown.
 enum class FirstButton { Yes, No };
@@ -25,12 +23,16 @@ struct PageWindowValues {
     QRectF rangeBox; // the range label's box, on the range windows alone
 };
 
-// What every question page has: its yes and no buttons, and the step on either answer. The
-// card and range windows add what they show.
+// What every question page has: its yes and no buttons, which say which answer the user gave.
+// The card and range windows add what they show.
 class PageWindow : public Form {
     Q_OBJECT
 public:
-    PageWindow(WindowSet &windows, const Page &page);
+    // The object names of its buttons.
+    static constexpr QLatin1StringView YesButton{"Command1"};
+    static constexpr QLatin1StringView NoButton{"Command2"};
+
+    PageWindow(FormShared &shared, const Page &page);
 
     int pageIndex() const { return m_page; }
 
@@ -40,13 +42,14 @@ public:
     // The captions of the yes and no buttons, as they are drawn in a button's box.
     static QList<LabelDesign> buttonCaptions();
 
+Q_SIGNALS:
+    // The user answered this page, yes or no.
+    void answered(bool yes);
+
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void answer(bool yes);
-
-    WindowSet &m_windows;
     int m_page;
     QPushButton *m_firstButton;
 };

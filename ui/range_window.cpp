@@ -8,12 +8,10 @@ namespace {
 const LabelStyle Text{.font = {"Arial", 14.25, Weight::Bold}, .alignment = Qt::AlignHCenter};
 } // namespace
 
-RangeWindow::RangeWindow(WindowSet &windows, const Page &page)
-    : PageWindow(windows, page) {
-    addLabel(QStringLiteral("Label1"), QString::fromStdString(page.question),
-             {720, 1080, 4455, 495}, Text);
-    addLabel(QStringLiteral("Label2"), QString::fromStdString(page.rangeText),
-             valuesOf(page).rangeBox, Text);
+RangeWindow::RangeWindow(FormShared &shared, const Page &page)
+    : PageWindow(shared, page) {
+    addLabel(QuestionLabel, QString::fromStdString(page.question), {720, 1080, 4455, 495}, Text);
+    addLabel(RangeLabel, QString::fromStdString(page.rangeText), valuesOf(page).rangeBox, Text);
 }
 
 } // namespace zorvanel::ui

@@ -8,7 +8,11 @@ namespace zorvanel::ui {
 class RangeWindow : public PageWindow {
     Q_OBJECT
 public:
-    RangeWindow(WindowSet &windows, const Page &page);
+    // The object names of its question and of the range that completes it.
+    static constexpr QLatin1StringView QuestionLabel{"Label1"};
+    static constexpr QLatin1StringView RangeLabel{"Label2"};
+
+    RangeWindow(FormShared &shared, const Page &page);
 };
 
 } // namespace zorvanel::ui

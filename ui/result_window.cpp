@@ -1,9 +1,6 @@
 #include "result_window.h"
 
-#include "farewell_window.h"
 #include "result_rule.h"
-#include "start_window.h"
-#include "window_set.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -25,23 +22,20 @@ constexpr double ButtonWidth = 900;
 constexpr double ButtonHeight = 400;
 } // namespace
 
-ResultWindow::ResultWindow(WindowSet &windows)
-    : Form(windows.shared(), formName(WindowSet::ResultForm), QStringLiteral("إليك الرقم"), 5835,
-           4635, Frame::ToolWindow)
-    , m_windows(windows)
-    , m_heading(addLabel(QStringLiteral("Label2"), QStringLiteral("رقمك هو"),
-                         {3720, 240, 1815, 375}, Heading))
-    , m_result(addLabel(QStringLiteral("Label1"), QString(), {1200, 1440, 3735, 1575}, Result))
-    , m_correct(addButton(QStringLiteral("Command1"), QStringLiteral("صح"),
-                          {2520, RowTop, ButtonWidth, ButtonHeight}))
-    , m_wrongLeft(addButton(QStringLiteral("Command2"), QStringLiteral("خطأ"),
+ResultWindow::ResultWindow(FormShared &shared)
+    : Form(shared, formName(Number), QStringLiteral("إليك الرقم"), 5835, 4635, Frame::ToolWindow)
+    , m_heading(addLabel(HeadingLabel, QStringLiteral("رقمك هو"), {3720, 240, 1815, 375}, Heading))
+    , m_result(addLabel(ResultLabel, QString(), {1200, 1440, 3735, 1575}, Result))
+    , m_correct(
+          addButton(CorrectButton, QStringLiteral("صح"), {2520, RowTop, ButtonWidth, ButtonHeight}))
+    , m_wrongLeft(addButton(WrongLeftButton, QStringLiteral("خطأ"),
                             {1440, RowTop, ButtonWidth, ButtonHeight}))
-    , m_wrongRight(addButton(QStringLiteral("Command3"), QStringLiteral("خطأ"),
+    , m_wrongRight(addButton(WrongRightButton, QStringLiteral("خطأ"),
                              {3600, RowTop, ButtonWidth, ButtonHeight})) {
-    QPushButton *again = addButton(QStringLiteral("Command4"), QStringLiteral("تانى"),
+    QPushButton *again = addButton(AgainButton, QStringLiteral("تانى"),
                                    {1080, BottomTop, ButtonWidth, ButtonHeight});
-    QPushButton *exit = addButton(QStringLiteral("Command5"), QStringLiteral("خروج"),
-                                  {120, BottomTop, ButtonWidth, ButtonHeight});
+    QPushButton *exit =
+        addButton(ExitButton, QStringLiteral("خروج"), {120, BottomTop, ButtonWidth, ButtonHeight});
     m_wrongLeft->hide();
     for (QPushButton *wrong : {m_wrongLeft, m_wrongRight}) {
         wrong->setMouseTracking(true);
@@ -52,8 +46,8 @@ ResultWindow::ResultWindow(WindowSet &windows)
     setTabOrder(m_wrongRight, again);
     setTabOrder(again, exit);
     m_correct->setFocus();
-    onClick(again, [this] { againClicked(); });
-    onClick(exit, [this] { exitClicked(); });
+    onClick(again, [this] { Q_EMIT againPressed(); });
+    onClick(exit, [this] { Q_EMIT exitPressed(); });
 }
 
 void ResultWindow::showResult(const ResultDisplay &display) {
@@ -76,16 +70,6 @@ bool ResultWindow::eventFilter(QObject *watched, QEvent *event) {
         return true;
     }
     return Form::eventFilter(watched, event);
-}
-
-void ResultWindow::againClicked() {
-    m_windows.startWindow().showForm();
-    hide();
-}
-
-void ResultWindow::exitClicked() {
-    m_windows.farewellWindow().showForm();
-    m_windows.exitSequence();
 }
 
 } // namespace zorvanel::ui

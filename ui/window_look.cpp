@@ -1,7 +1,6 @@
 #include "window_look.h"
 
 #include "colours.h"
-#include "program_icon.h"
 
 #include <QStyleFactory>
 
@@ -9,8 +8,7 @@ namespace zorvanel::ui {
 
 WindowLook::WindowLook()
     : m_palette(windowPalette())
-    , m_style(QStyleFactory::create(QStringLiteral("Fusion")))
-    , m_icon(programIcon()) {}
+    , m_style(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
 WindowLook::~WindowLook() = default;
 

@@ -1,11 +1,11 @@
 #pragma once
 
 // The look the windows of a window set are drawn in, whatever colour theme or style the desktop
-// or QT_STYLE_OVERRIDE gives the application: the windows' own palette, Qt's Fusion style, which
-// draws every control in that palette, and the program icon. The window set owns it and deletes
-// its windows first.
+// or QT_STYLE_OVERRIDE gives the application: the windows' own palette and Qt's Fusion style, which
+// draws every control in that palette. The window set owns it and deletes its windows first. The
+// windows' icon is the application's (setUpApplication), which every window without one of its
+// own takes.
 
-#include <QIcon>
 #include <QPalette>
 #include <QStyle>
 
@@ -24,12 +24,10 @@ public:
     // Set on each window and each control, it also outlasts a style the desktop changes while
     // the program runs.
     QStyle *style() const { return m_style.get(); }
-    const QIcon &icon() const { return m_icon; }
 
 private:
     QPalette m_palette;
     std::unique_ptr<QStyle> m_style;
-    QIcon m_icon;
 };
 
 } // namespace zorvanel::ui

@@ -5,16 +5,11 @@
 #include "page_deck.h"
 #include "prepare_to_draw.h"
 #include "range_window.h"
+#include "result_rule.h"
 #include "result_window.h"
 #include "start_window.h"
 
-#include <QEvent>
-
 namespace zorvanel::ui {
-
-QString formName(int number) {
-    return QStringLiteral("Form%1").arg(number);
-}
 
 WindowSet::WindowSet(QObject *parent)
     : QObject(parent) {}
@@ -37,18 +32,77 @@ void WindowSet::start() {
     start.showForm();
 }
 
+// The order of a game. Each window says what the user did in it; what follows is decided here
+// alone. Every move shows the next window first and hides the one the user acted in last, so
+// that exactly one window is visible between two events.
+
+// The start window's picture button: a fresh game, on page 1.
+void WindowSet::follow(StartWindow &start) {
+    connect(&start, &StartWindow::startPressed, this, [this, &start] {
+        m_game.startGame();
+        pageWindow(1).showForm();
+        start.hide();
+    });
+}
+
+// Yes or no on page p: the game takes the answer first, then page p + 1 follows, and the result
+// after page 7.
+void WindowSet::follow(PageWindow &page) {
+    connect(&page, &PageWindow::answered, this, [this, &page](bool yes) { answer(page, yes); });
+}
+
+void WindowSet::answer(PageWindow &page, bool yes) {
+    // A click that reaches a page which is not the one awaiting an answer (a queued second
+    // click, say) must not answer another page.
+    if (m_game.currentPage() != page.pageIndex())
+        return;
+    m_game.answer(yes);
+    if (m_game.isFinished())
+        resultWindow().showResult(ResultRule::apply(m_game.finalTotal()));
+    else
+        pageWindow(page.pageIndex() + 1).showForm();
+    page.hide();
+}
+
+// "تانى" on the result window leads back to the start window for the next game; "خروج" shows
+// the farewell window, and only then unloads every other window.
+void WindowSet::follow(ResultWindow &result) {
+    connect(&result, &ResultWindow::againPressed, this, [this, &result] {
+        startWindow().showForm();
+        result.hide();
+    });
+    connect(&result, &ResultWindow::exitPressed, this, [this] {
+        farewellWindow().showForm();
+        exitSequence();
+    });
+}
+
+// The farewell window offers nothing but its close box, which ends the program as every
+// window's does (use()).
+void WindowSet::follow(FarewellWindow &) {}
+
+// Unloads Form1 to Form9 in order; the farewell window is left as the only one loaded. Runs
+// inside a handler of Form9: windows are deleted once control is back in the event loop.
+void WindowSet::exitSequence() {
+    for (int number = 1; number <= ResultWindow::Number; ++number)
+        unload(number);
+}
+
 template <typename W, typename... Args> W &WindowSet::use(int number, Args &&...args) {
     QPointer<Form> &slot = m_forms[static_cast<std::size_t>(number - 1)];
     if (!slot) {
-        auto *window = new W(*this, std::forward<Args>(args)...);
-        window->installEventFilter(this);
+        auto *window = new W(m_shared, std::forward<Args>(args)...);
+        // A close box ends the program, whichever window it belongs to: the others are all
+        // hidden, and nothing could ever show them again.
+        connect(window, &Form::closed, this, &WindowSet::unloadAll);
+        follow(*window);
         slot = window;
     }
     return static_cast<W &>(*slot);
 }
 
 StartWindow &WindowSet::startWindow() {
-    return use<StartWindow>(StartForm);
+    return use<StartWindow>(StartWindow::Number);
 }
 
 PageWindow &WindowSet::pageWindow(int page) {
@@ -59,11 +113,11 @@ PageWindow &WindowSet::pageWindow(int page) {
 }
 
 ResultWindow &WindowSet::resultWindow() {
-    return use<ResultWindow>(ResultForm);
+    return use<ResultWindow>(ResultWindow::Number);
 }
 
 FarewellWindow &WindowSet::farewellWindow() {
-    return use<FarewellWindow>(FarewellForm);
+    return use<FarewellWindow>(FarewellWindow::Number);
 }
 
 Form *WindowSet::loaded(int number) const {
@@ -79,18 +133,14 @@ int WindowSet::loadedCount() const {
     return count;
 }
 
-void WindowSet::exitSequence() {
-    for (int number = 1; number <= ResultForm; ++number)
-        unload(number);
-}
-
 void WindowSet::unload(int number) {
     QPointer<Form> &slot = m_forms[static_cast<std::size_t>(number - 1)];
     if (!slot)
         return;
     Form *form = slot;
     slot = nullptr;
-    form->removeEventFilter(this);
+    // Whatever the window still says until it is deleted goes unheard.
+    form->disconnect(this);
     form->hide();
     form->deleteLater();
     if (!m_ended && loadedCount() == 0) {
@@ -102,16 +152,6 @@ void WindowSet::unload(int number) {
 void WindowSet::unloadAll() {
     for (int number = 1; number <= FormCount; ++number)
         unload(number);
-}
-
-bool WindowSet::eventFilter(QObject *watched, QEvent *event) {
-    // A close box ends the program, whichever window it belongs to: the others are all hidden,
-    // and nothing could ever show them again.
-    if (event->type() == QEvent::Close && qobject_cast<Form *>(watched)) {
-        unloadAll();
-        return true;
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 } // namespace zorvanel::ui

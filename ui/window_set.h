@@ -15,20 +15,15 @@ class PageWindow;
 class ResultWindow;
 class FarewellWindow;
 
-// The name of window number 1..10: "Form<number>".
-QString formName(int number);
-
-// The ten windows of the program, one instance each, reached by name. A window is created and
-// loaded on its first use, hidden between games, and unloaded only by the exit sequence or a
-// close box. The program ends when no window is loaded: ended() then fires once.
+// The ten windows of the program, one instance each, and the order in which a game leads
+// through them: the windows say what the user did, the set decides what follows. A window is
+// created and loaded on its first use, hidden between games, and unloaded only by the exit
+// sequence or a close box. The program ends when no window is loaded: ended() then fires once.
 class WindowSet : public QObject {
     Q_OBJECT
 public:
+    // Form1 .. Form7 are pages 1..7; then the start, result and farewell windows.
     static constexpr int FormCount = 10;
-    // The numbers of the windows that are not pages; Form1 .. Form7 are pages 1..7.
-    static constexpr int StartForm = 8;
-    static constexpr int ResultForm = 9;
-    static constexpr int FarewellForm = 10;
 
     explicit WindowSet(QObject *parent = nullptr);
     ~WindowSet() override;
@@ -39,9 +34,6 @@ public:
     void start();
 
     GuessGame &game() { return m_game; }
-    // What every window of the set shares: the look and what the window manager has shown of
-    // its frames.
-    FormShared &shared() { return m_shared; }
 
     StartWindow &startWindow();
     PageWindow &pageWindow(int page); // page 1..7
@@ -53,23 +45,26 @@ public:
     int loadedCount() const;
     bool hasEnded() const { return m_ended; }
 
-    // Unloads Form1 to Form9 in order; the farewell window is left as the only one loaded.
-    // Safe to call from a handler of Form9: windows are deleted once control is back in the
-    // event loop.
-    void exitSequence();
-
 Q_SIGNALS:
     void ended();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     template <typename W, typename... Args> W &use(int number, Args &&...args);
+
+    // What follows what the user does in each kind of window.
+    void follow(StartWindow &start);
+    void follow(PageWindow &page);
+    void follow(ResultWindow &result);
+    void follow(FarewellWindow &farewell);
+    void answer(PageWindow &page, bool yes);
+    void exitSequence();
+
     void unload(int number);
     void unloadAll();
 
     GuessGame m_game;
+    // What every window of the set shares: the look and what the window manager has shown of
+    // its frames.
     FormShared m_shared;
     std::array<QPointer<Form>, FormCount> m_forms;
     bool m_ended = false;

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# Builds the Debian package from BUILD and checks it as Debian would: lintian finds no error and
-# no warning, and it depends on the Qt 6 libraries and the Arabic fonts. Then installs it on this
-# machine with apt-get, starts the installed program as its desktop entry does, with Debian's
-# default PATH, on a virtual screen, checks `zorvanel --version` and `man zorvanel`, and removes
-# the package again.
+# Builds the Debian package from BUILD and checks it as Debian would: lintian finds no error, no
+# warning and no missing hardening, and it depends on the Qt 6 libraries and the Arabic fonts.
+# Then installs it on this machine with apt-get, checks the installed program with
+# hardening-check (PIE, stack protector, _FORTIFY_SOURCE, full RELRO, control-flow protection),
+# starts it as its desktop entry does, with Debian's default PATH, on a virtual screen, checks
+# `zorvanel --version` and `man zorvanel`, and removes the package again.
 # Called as `bash 25-package.sh ROOT BUILD` with BUILD configured and built.
 set -euo pipefail
 root=${1:?ROOT}
 build=${2:?BUILD}
 source "$root/scripts/deps.sh"
-zorvanel_install_missing dpkg-dev lintian man-db xvfb xauth xdotool
+zorvanel_install_missing dpkg-dev lintian man-db xvfb xauth xdotool devscripts
 
 id=io.github.zorvanel.Zorvanel
 # Debian's default PATH for a user's session, as /etc/profile sets it.
@@ -34,7 +35,10 @@ deb=${debs[0]}
 version=$(dpkg-deb -f "$deb" Version)
 
 echo "lintian $(basename "$deb"):"
-lintian --fail-on error,warning --display-info "$deb" || fail "lintian finds errors or warnings"
+lintian --fail-on error,warning --display-info "$deb" | tee "$work/lintian.log" ||
+    fail "lintian finds errors or warnings"
+# Hardening tags are only for information; the program is built with Debian's hardening flags.
+! grep -q 'hardening-' "$work/lintian.log" || fail "lintian finds missing hardening"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
@@ -62,6 +66,20 @@ if dpkg-query -W -f='${Status}' zorvanel 2>/dev/null | grep -q 'install ok insta
 fi
 installed=1
 zorvanel_apt_get install -y -q "$deb" >/dev/null
+
+# Every hardening feature that Debian builds its own programs with. The program's own code is
+# compiled with control-flow protection everywhere, but a program is marked as protected only
+# when every object linked into it is, and Debian 12's C start files (glibc 2.36) are not: there
+# no program passes that line of hardening-check (/usr/bin/ls neither), so it is left out.
+cf=()
+start_files=$(readlink -f "$(gcc -print-file-name=Scrt1.o)")
+if ! readelf -n "$start_files" | grep -q IBT; then
+    cf=(--nocfprotection)
+    echo "25-package: control flow integrity not checked: this system's C start files" \
+        "($start_files) are not marked for it"
+fi
+hardening-check "${cf[@]}" /usr/games/zorvanel ||
+    fail "hardening-check finds /usr/games/zorvanel unhardened"
 
 session=(env -i HOME="$work" LANG=C.UTF-8 PATH="$default_path")
 answer=$("${session[@]}" zorvanel --version) || fail "zorvanel --version failed"
@@ -96,5 +114,5 @@ else
     fail "$page was not installed"
 fi
 
-echo "25-package: lintian is clean; the installed program starts from its desktop entry;" \
-    "man zorvanel shows its page"
+echo "25-package: lintian is clean; the installed program is hardened and starts from its" \
+    "desktop entry; man zorvanel shows its page"

@@ -9,8 +9,10 @@ build="$root/build-asan"
 sanitize="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all"
 
 # Random use runs about four times slower here than in the plain build: its time limit is
-# raised to match.
+# raised to match. _FORTIFY_SOURCE's checked copies of the C library's functions would hide
+# their calls from AddressSanitizer: no hardening flags here.
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVANEL_RANDOM_USE_TIMEOUT=3600 \
+    -DZORVANEL_HARDENING=OFF \
     -DCMAKE_CXX_FLAGS="$sanitize" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
     -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined"

@@ -6,6 +6,7 @@
 
 using namespace zorvanel::ui;
 using namespace zorvanel::ui::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -45,30 +46,24 @@ void AccessibilityTest::namesAndRoles_data() {
     const int button = QAccessible::Button;
     const int text = QAccessible::StaticText;
     QTest::newRow("start window") << 8 << QString() << "Zorvanel" << window;
-    QTest::newRow("start picture button") << 8 << "Command1"
-                                          << "ابدأ اللعبة" << button;
-    QTest::newRow("start prompt") << 8 << "Label2"
+    QTest::newRow("start picture button")
+        << 8 << QString(StartWindow::StartButton) << "ابدأ اللعبة" << button;
+    QTest::newRow("start prompt") << 8 << QString(StartWindow::InstructionLabel)
                                   << "فكر فى رقم من   0  إلى   90   ثم أضغط الزر" << text;
     QTest::newRow("page 1 window") << 1 << QString() << "صفحه1من 7" << window;
-    QTest::newRow("page 1 number 45") << 1 << "Cell45"
-                                      << "45" << text;
-    QTest::newRow("page 1 yes") << 1 << "Command1"
-                                << "نعم" << button;
-    QTest::newRow("page 6 range") << 6 << "Label2"
-                                  << "من  32  إلى  63" << text;
-    QTest::newRow("page 7 no") << 7 << "Command2"
-                               << "لا" << button;
+    QTest::newRow("page 1 number 45")
+        << 1 << CardWindow::cellName(QStringLiteral("45")) << "45" << text;
+    QTest::newRow("page 1 yes") << 1 << QString(PageWindow::YesButton) << "نعم" << button;
+    QTest::newRow("page 6 range") << 6 << QString(RangeWindow::RangeLabel) << "من  32  إلى  63"
+                                  << text;
+    QTest::newRow("page 7 no") << 7 << QString(PageWindow::NoButton) << "لا" << button;
     QTest::newRow("result window") << 9 << QString() << "إليك الرقم" << window;
-    QTest::newRow("result number") << 9 << "Label1"
-                                   << "45" << text;
-    QTest::newRow("result correct") << 9 << "Command1"
-                                    << "صح" << button;
-    QTest::newRow("result wrong") << 9 << "Command3"
-                                  << "خطأ" << button;
-    QTest::newRow("result again") << 9 << "Command4"
-                                  << "تانى" << button;
-    QTest::newRow("result exit") << 9 << "Command5"
-                                 << "خروج" << button;
+    QTest::newRow("result number") << 9 << QString(ResultWindow::ResultLabel) << "45" << text;
+    QTest::newRow("result correct") << 9 << QString(ResultWindow::CorrectButton) << "صح" << button;
+    QTest::newRow("result wrong") << 9 << QString(ResultWindow::WrongRightButton) << "خطأ"
+                                  << button;
+    QTest::newRow("result again") << 9 << QString(ResultWindow::AgainButton) << "تانى" << button;
+    QTest::newRow("result exit") << 9 << QString(ResultWindow::ExitButton) << "خروج" << button;
 }
 
 // The names a screen reader speaks: the window titles and control texts as shown, the numbers
@@ -114,25 +109,25 @@ void AccessibilityTest::heardOnArrival_data() {
     QTest::addColumn<QStringList>("texts");
     const QString card = QStringLiteral("هل رقمك موجود ضمن هذه الأرقام ؟");
     QTest::newRow("start window") << QStringList() << false << "Zorvanel"
-                                  << QStringList{"هل تريدنى أن أعرف ما يدور فى ذهنك  ؟",
-                                                 "فكر فى رقم من   0  إلى   90   ثم أضغط الزر"};
+                                  << QStringList{u"هل تريدنى أن أعرف ما يدور فى ذهنك  ؟"_s,
+                                                 u"فكر فى رقم من   0  إلى   90   ثم أضغط الزر"_s};
     QTest::newRow("page 2, the card without 90")
-        << QStringList{"Y"} << false << "صفحه 2 من 7"
+        << QStringList{u"Y"_s} << false << "صفحه 2 من 7"
         << QStringList{card} +
                QStringLiteral("2 3 6 7 10 11 14 15 18 19 22 23 26 27 30 31 34 35 38 39 42 43 46 "
                               "47 50 51 54 55 58 59 62 63 66 67 70 71 74 75 78 79 82 83 86 87")
                    .split(u' ');
-    QTest::newRow("page 7") << QStringList{"NNNNNN"} << false << "صفحه 7 من 7"
-                            << QStringList{"هل رقمك يقع ضمن الأرقام ", "من  64  إلى  90"};
-    QTest::newRow("result 45") << QStringList{"YNYYNYN"} << false << "إليك الرقم"
-                               << QStringList{"رقمك هو", "45"};
-    QTest::newRow("reproach after 45")
-        << QStringList{"YNYYNYN", "YYYYYYY"} << false << "إليك الرقم" << QStringList{"راجع نفسك"};
-    QTest::newRow("90 after the reproach") << QStringList{"YYYYYYY", "YNYYYNY"} << false
-                                           << "إليك الرقم" << QStringList{"رقمك هو", "90"};
-    QTest::newRow("farewell") << QStringList{"YNYYNYN"} << true << "Zorvanel"
-                              << QStringList{
-                                     "المهندس Varnesh يحيكم ويتمنى لكم وقتاً ممتعاً مع هذا البرنامج"};
+    QTest::newRow("page 7") << QStringList{u"NNNNNN"_s} << false << "صفحه 7 من 7"
+                            << QStringList{u"هل رقمك يقع ضمن الأرقام "_s, u"من  64  إلى  90"_s};
+    QTest::newRow("result 45") << QStringList{u"YNYYNYN"_s} << false << "إليك الرقم"
+                               << QStringList{u"رقمك هو"_s, u"45"_s};
+    QTest::newRow("reproach after 45") << QStringList{u"YNYYNYN"_s, u"YYYYYYY"_s} << false
+                                       << "إليك الرقم" << QStringList{u"راجع نفسك"_s};
+    QTest::newRow("90 after the reproach") << QStringList{u"YYYYYYY"_s, u"YNYYYNY"_s} << false
+                                           << "إليك الرقم" << QStringList{u"رقمك هو"_s, u"90"_s};
+    QTest::newRow("farewell")
+        << QStringList{u"YNYYNYN"_s} << true << "Zorvanel"
+        << QStringList{u"المهندس Varnesh يحيكم ويتمنى لكم وقتاً ممتعاً مع هذا البرنامج"_s};
 }
 
 // A screen reader speaks a window's name and description as it becomes active: the window shown
@@ -146,11 +141,11 @@ void AccessibilityTest::heardOnArrival() {
     Program program;
     for (qsizetype game = 0; game < games.size(); ++game) {
         if (game > 0)
-            program.click("Command4");
+            program.click(ResultWindow::AgainButton);
         program.playByMouse(games[game]);
     }
     if (exit)
-        program.click("Command5");
+        program.click(ResultWindow::ExitButton);
     QAccessibleInterface *window = accessibleOf(program.visible());
     QVERIFY(window);
     QCOMPARE(window->text(QAccessible::Name), name);
@@ -181,10 +176,11 @@ void AccessibilityTest::resultButtonsByKeyboard() {
     QVERIFY(result);
     QCOMPARE(result->objectName(), QStringLiteral("Form9"));
 
-    const QList<QPair<QString, QString>> path{{QStringLiteral("Command1"), QStringLiteral("صح")},
-                                              {QStringLiteral("Command3"), QStringLiteral("خطأ")},
-                                              {QStringLiteral("Command4"), QStringLiteral("تانى")},
-                                              {QStringLiteral("Command5"), QStringLiteral("خروج")}};
+    const QList<QPair<QString, QString>> path{
+        {ResultWindow::CorrectButton, QStringLiteral("صح")},
+        {ResultWindow::WrongRightButton, QStringLiteral("خطأ")},
+        {ResultWindow::AgainButton, QStringLiteral("تانى")},
+        {ResultWindow::ExitButton, QStringLiteral("خروج")}};
     for (int step = 0; step <= tabs; ++step) {
         if (step > 0)
             QTest::keyClick(result->focusWidget(), Qt::Key_Tab);

@@ -122,7 +122,7 @@ constexpr int ButtonFrame = 4;
 void checkTexts(Form *window) {
     QVERIFY(window);
     // The greeting scrolls in from the left; where it is does not change its colours.
-    if (auto *greeting = window->findChild<QLabel *>(QStringLiteral("Label10")))
+    if (auto *greeting = window->findChild<QLabel *>(FarewellWindow::GreetingLabel))
         greeting->move(0, greeting->y());
     const QImage picture = window->grab().toImage();
     int measured = 0;
@@ -213,17 +213,17 @@ void ColourThemeTest::textsReadable() {
         applyDesktopTheme(theme, style);
     }
     checkTexts(program.visible());
-    program.click("Command1");
+    program.click(StartWindow::StartButton);
     const QString answers = QStringLiteral("YNYYNYN"); // 45
     for (const QChar answer : answers) {
         checkTexts(program.visible());
-        program.click(answer == u'Y' ? "Command1" : "Command2");
+        program.click(answer == u'Y' ? PageWindow::YesButton : PageWindow::NoButton);
     }
     checkTexts(program.visible());
-    program.click("Command4"); // again
+    program.click(ResultWindow::AgainButton);
     program.playByMouse(QStringLiteral("YYYYYYY"));
     checkTexts(program.visible()); // the reproach
-    checkTexts(program.click("Command5"));
+    checkTexts(program.click(ResultWindow::ExitButton));
 }
 
 void ColourThemeTest::windowsLookAsWithoutTheme_data() {

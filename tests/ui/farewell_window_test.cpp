@@ -12,20 +12,16 @@ using namespace zorvanel::ui::test;
 
 namespace {
 
-// A farewell window reached the way a person reaches it, its timer stopped so that the test
-// makes every tick itself.
+// The farewell window after one game and "خروج", as a person reaches it.
 FarewellWindow &farewellOf(Program &program) {
     program.playByMouse(QStringLiteral("YNYYNYN"));
-    program.click("Command5");
-    auto &farewell = program.windows->farewellWindow();
-    auto *timer = farewell.findChild<QTimer *>(QStringLiteral("Timer1"));
-    [&] {
-        QVERIFY(timer);
-        QCOMPARE(timer->interval(), 10);
-        QVERIFY(timer->isActive());
-    }();
-    timer->stop();
-    return farewell;
+    program.click(ResultWindow::ExitButton);
+    return program.windows->farewellWindow();
+}
+
+// Stops the greeting's timer, so that the test makes every tick itself.
+void stopTimer(FarewellWindow &farewell) {
+    farewell.findChild<QTimer *>(FarewellWindow::GreetingTimer)->stop();
 }
 
 // Resizes the window so that its outer width, frame included, is `twips`.
@@ -36,7 +32,7 @@ void setOuterWidth(Form &window, int twips) {
 }
 
 float greetingWidth(const FarewellWindow &farewell) {
-    return twipsFromPx(farewell.findChild<QLabel *>(QStringLiteral("Label10"))->width());
+    return twipsFromPx(farewell.findChild<QLabel *>(FarewellWindow::GreetingLabel)->width());
 }
 
 void tickUntil(FarewellWindow &farewell, float left) {
@@ -51,6 +47,7 @@ class FarewellWindowTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() { initProgram(); }
+    void timerTicksEvery10Milliseconds();
     void firstTickMovesTheGreeting40Twips();
     void restartsOnlyOnceLeftExceedsTheWidth();
     void resizingChangesWhereItRestarts_data();
@@ -58,19 +55,29 @@ private Q_SLOTS:
     void showsTitleIconAndGreeting();
 };
 
+void FarewellWindowTest::timerTicksEvery10Milliseconds() {
+    Program program;
+    const auto *timer = farewellOf(program).findChild<QTimer *>(FarewellWindow::GreetingTimer);
+    QVERIFY(timer);
+    QCOMPARE(timer->interval(), 10);
+    QVERIFY(timer->isActive());
+}
+
 void FarewellWindowTest::firstTickMovesTheGreeting40Twips() {
     Program program;
     FarewellWindow &farewell = farewellOf(program);
+    stopTimer(farewell);
     QCOMPARE(farewell.greetingLeft(), -4200.0F);
     farewell.onTimer();
     QCOMPARE(farewell.greetingLeft(), -4160.0F);
-    auto *label = farewell.findChild<QLabel *>(QStringLiteral("Label10"));
+    auto *label = farewell.findChild<QLabel *>(FarewellWindow::GreetingLabel);
     QCOMPARE(label->x(), -277); // -4160 twips at 15 a pixel
 }
 
 void FarewellWindowTest::restartsOnlyOnceLeftExceedsTheWidth() {
     Program program;
     FarewellWindow &farewell = farewellOf(program);
+    stopTimer(farewell);
     setOuterWidth(farewell, 5400); // -4200 + 240 ticks of 40
     tickUntil(farewell, 5400.0F);
     farewell.onTimer(); // equal is not past: it moves on
@@ -92,6 +99,7 @@ void FarewellWindowTest::resizingChangesWhereItRestarts() {
     QFETCH(float, lastLeft);
     Program program;
     FarewellWindow &farewell = farewellOf(program);
+    stopTimer(farewell);
     tickUntil(farewell, 3800.0F);
     setOuterWidth(farewell, newWidth);
     float previous = farewell.greetingLeft();
@@ -106,12 +114,12 @@ void FarewellWindowTest::showsTitleIconAndGreeting() {
     FarewellWindow &farewell = farewellOf(program);
     QVERIFY(farewell.isVisible());
     QVERIFY(farewell.windowTitle().trimmed().isEmpty());
-    QCOMPARE(farewell.findChild<QLabel *>(QStringLiteral("Label1"))->text(),
+    QCOMPARE(farewell.findChild<QLabel *>(FarewellWindow::TitleLabel)->text(),
              QStringLiteral("Zorvanel"));
-    const QLabel *image = farewell.findChild<QLabel *>(QStringLiteral("Image1"));
+    const QLabel *image = farewell.findChild<QLabel *>(FarewellWindow::PictureLabel);
     QCOMPARE(image->geometry(), QRect(272, 24, 24, 24)); // 4080, 360, 360, 360 twips
     QVERIFY(!image->pixmap().isNull());
-    QCOMPARE(farewell.findChild<QLabel *>(QStringLiteral("Label10"))->text(),
+    QCOMPARE(farewell.findChild<QLabel *>(FarewellWindow::GreetingLabel)->text(),
              QStringLiteral("المهندس Varnesh يحيكم ويتمنى لكم وقتاً ممتعاً مع هذا البرنامج"));
 }
 

@@ -28,7 +28,7 @@ namespace {
 
 // Moves onto the visible window's button, presses the left mouse button there and, still
 // holding it, slides off the button.
-QPushButton *pressAndSlideOff(Program &program, const char *name) {
+QPushButton *pressAndSlideOff(Program &program, const QString &name) {
     Form *window = program.visible();
     QPushButton *held = button(window, name);
     if (!window || !held)
@@ -52,14 +52,10 @@ void releaseOver(QWindow *window, const QPushButton *held) {
 void HeldButtonTest::heldThroughCloseBox_data() {
     QTest::addColumn<QString>("answers"); // played by mouse from the start window first
     QTest::addColumn<QString>("held");
-    QTest::newRow("Form8 start") << ""
-                                 << "Command1";
-    QTest::newRow("Form2 yes") << "N"
-                               << "Command1";
-    QTest::newRow("Form9 again") << "NNNNNNN"
-                                 << "Command4";
-    QTest::newRow("Form9 exit") << "NNNNNNN"
-                                << "Command5";
+    QTest::newRow("Form8 start") << "" << QString(StartWindow::StartButton);
+    QTest::newRow("Form2 yes") << "N" << QString(PageWindow::YesButton);
+    QTest::newRow("Form9 again") << "NNNNNNN" << QString(ResultWindow::AgainButton);
+    QTest::newRow("Form9 exit") << "NNNNNNN" << QString(ResultWindow::ExitButton);
 }
 
 // The close box ends the program even while a button is held; letting go brings nothing back.
@@ -71,7 +67,7 @@ void HeldButtonTest::heldThroughCloseBox() {
         program.playByMouse(answers);
     QPointer<Form> window = program.visible();
     QVERIFY(window);
-    QPushButton *pressed = pressAndSlideOff(program, qPrintable(held));
+    QPushButton *pressed = pressAndSlideOff(program, held);
     QVERIFY(pressed);
     QVERIFY(window->close());
     // The window is hidden and awaits its deletion: the release still reaches it.
@@ -89,7 +85,7 @@ void HeldButtonTest::heldWhileEnterStartsAGame() {
     program.playByMouse(QStringLiteral("YNYYNYN"));
     Form *result = program.visible();
     QVERIFY(result);
-    QPushButton *again = pressAndSlideOff(program, "Command4");
+    QPushButton *again = pressAndSlideOff(program, ResultWindow::AgainButton);
     QVERIFY(again);
     QCOMPARE(result->focusWidget(), again); // the press gave it the keyboard focus
     QTest::keyClick(result->windowHandle(), Qt::Key_Return);

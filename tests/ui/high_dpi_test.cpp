@@ -92,7 +92,7 @@ void HighDpiTest::windowsAreDrawnWithDevicePixels() {
 void HighDpiTest::iconIsDrawnAtTheScreenResolution() {
     const qreal ratio = qApp->devicePixelRatio();
     WindowSet windows;
-    const QPushButton *start = button(&windows.startWindow(), "Command1");
+    const QPushButton *start = button(&windows.startWindow(), StartWindow::StartButton);
     QCOMPARE(start->iconSize(), QSize(32, 32));
     const QPixmap picture = start->icon().pixmap(start->iconSize(), ratio);
     QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(32, 32));

@@ -1,6 +1,6 @@
 // How each text is drawn: its colour, which for a system colour is that of the windows' own light
-// palette whatever the desktop's theme, its face, size and weight, and the farewell window's
-// background.
+// palette whatever the desktop's theme, its face, size and weight, how far a left-aligned text
+// moves right for ink left of its line's start, and the farewell window's background.
 #include "ui_test_support.h"
 
 #include <QFontInfo>
@@ -97,43 +97,68 @@ int inkOf(QLabel &label) {
     return inkedPixels(canvas);
 }
 
-// Each text's font as the design gives it, "Cell*" standing for every cell of a card.
+// Every cell of a card, as controlsOf() takes it.
+const QString EveryCell = CardWindow::cellName(QStringLiteral("*"));
+
+// Each text's font as the design gives it.
 struct FontRow {
     int form;
-    const char *control;
+    QString control;
     QString face;
     double points;
     bool bold;
 };
 
 QList<FontRow> fontRows() {
-    QList<FontRow> rows{{8, "Label1", ArialStandIn, 14.25, true},
-                        {8, "Label2", ArialStandIn, 14.25, true},
-                        {8, "Command1", SansSerifStandIn, 8.25, false}};
+    QList<FontRow> rows{{8, StartWindow::QuestionLabel, ArialStandIn, 14.25, true},
+                        {8, StartWindow::InstructionLabel, ArialStandIn, 14.25, true},
+                        {8, StartWindow::StartButton, SansSerifStandIn, 8.25, false}};
     for (int page = 1; page <= 5; ++page) {
-        rows.append({page, "Label7", ArialStandIn, 12, true});
-        rows.append({page, "Cell*", ArialStandIn, 14.25, true});
+        rows.append({page, CardWindow::QuestionLabel, ArialStandIn, 12, true});
+        rows.append({page, EveryCell, ArialStandIn, 14.25, true});
     }
     for (int page = 6; page <= 7; ++page) {
-        rows.append({page, "Label1", ArialStandIn, 14.25, true});
-        rows.append({page, "Label2", ArialStandIn, 14.25, true});
+        rows.append({page, RangeWindow::QuestionLabel, ArialStandIn, 14.25, true});
+        rows.append({page, RangeWindow::RangeLabel, ArialStandIn, 14.25, true});
     }
     for (int page = 1; page <= 7; ++page) {
-        rows.append({page, "Command1", SansSerifStandIn, 8.25, false});
-        rows.append({page, "Command2", SansSerifStandIn, 8.25, false});
+        rows.append({page, PageWindow::YesButton, SansSerifStandIn, 8.25, false});
+        rows.append({page, PageWindow::NoButton, SansSerifStandIn, 8.25, false});
     }
-    rows.append({9, "Label2", ArialStandIn, 14.25, true});
-    rows.append({9, "Label1", ArialStandIn, 48, true});
-    for (const char *command : {"Command1", "Command2", "Command3", "Command4", "Command5"})
-        rows.append({9, command, SansSerifStandIn, 8.25, false});
-    rows.append({10, "Label1", ArialLatin, 21.75, true});
-    rows.append({10, "Label10", SansSerifStandIn, 8.25, false});
+    rows.append({9, ResultWindow::HeadingLabel, ArialStandIn, 14.25, true});
+    rows.append({9, ResultWindow::ResultLabel, ArialStandIn, 48, true});
+    for (const QLatin1StringView button :
+         {ResultWindow::CorrectButton, ResultWindow::WrongLeftButton,
+          ResultWindow::WrongRightButton, ResultWindow::AgainButton, ResultWindow::ExitButton})
+        rows.append({9, button, SansSerifStandIn, 8.25, false});
+    rows.append({10, FarewellWindow::TitleLabel, ArialLatin, 21.75, true});
+    rows.append({10, FarewellWindow::GreetingLabel, SansSerifStandIn, 8.25, false});
     return rows;
 }
 
+// How far the ink of text, laid out from left to right in font as a whole line, reaches left of
+// the line's start, in whole pixels: every glyph's ink box, wherever it stands.
+int inkLeftOfLine(const QFont &font, const QString &text) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    qreal left = 0;
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        for (qsizetype i = 0; i < glyphs.size(); ++i)
+            left = std::min(left,
+                            run.positions()[i].x() + run.rawFont().boundingRect(glyphs[i]).left());
+    }
+    return qCeil(-left);
+}
+
 void addFontRow(const FontRow &row) {
-    QTest::addRow("Form%d %s", row.form, row.control)
-        << row.form << QString::fromLatin1(row.control) << row.face << row.points << row.bold;
+    QTest::addRow("Form%d %s", row.form, qPrintable(row.control))
+        << row.form << row.control << row.face << row.points << row.bold;
 }
 
 } // namespace
@@ -149,6 +174,8 @@ private Q_SLOTS:
     void boldTextsLookBold_data();
     void boldTextsLookBold();
     void farewellBackgroundIsTheActiveBorderColour();
+    void leftAlignedLabelsKeepTheirInkInside();
+    void inkLeftOfStartIsTheLayoutsAtEverySize();
 };
 
 void LabelStyleTest::initTestCase() {
@@ -161,26 +188,26 @@ void LabelStyleTest::textColours_data() {
     QTest::addColumn<int>("form");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QColor>("colour");
-    const auto row = [](int form, const char *label, QColor colour) {
-        QTest::addRow("Form%d %s", form, label) << form << QString::fromLatin1(label) << colour;
+    const auto row = [](int form, const QString &label, QColor colour) {
+        QTest::addRow("Form%d %s", form, qPrintable(label)) << form << label << colour;
     };
     // The toolkit's default text colour.
-    row(8, "Label1", TextColour);
-    row(8, "Label2", TextColour);
+    row(8, StartWindow::QuestionLabel, TextColour);
+    row(8, StartWindow::InstructionLabel, TextColour);
     for (int page = 6; page <= 7; ++page) {
-        row(page, "Label1", TextColour);
-        row(page, "Label2", TextColour);
+        row(page, RangeWindow::QuestionLabel, TextColour);
+        row(page, RangeWindow::RangeLabel, TextColour);
     }
-    row(10, "Label1", TextColour);
+    row(10, FarewellWindow::TitleLabel, TextColour);
     // &H00000000&, black.
     for (int page = 1; page <= 5; ++page)
-        row(page, "Label7", QColor(0, 0, 0));
+        row(page, CardWindow::QuestionLabel, QColor(0, 0, 0));
     // &H8000000D&, the highlight colour.
     for (int page = 1; page <= 5; ++page)
-        row(page, "Cell*", HighlightColour);
-    row(10, "Label10", HighlightColour);
-    row(9, "Label2", QColor(0, 0, 255)); // &H00FF0000&, blue
-    row(9, "Label1", QColor(255, 0, 0)); // &H000000FF&, red
+        row(page, EveryCell, HighlightColour);
+    row(10, FarewellWindow::GreetingLabel, HighlightColour);
+    row(9, ResultWindow::HeadingLabel, QColor(0, 0, 255)); // &H00FF0000&, blue
+    row(9, ResultWindow::ResultLabel, QColor(255, 0, 0));  // &H000000FF&, red
 }
 
 void LabelStyleTest::textColours() {
@@ -198,7 +225,7 @@ void LabelStyleTest::textColours() {
     // And that is the colour its letters are drawn in. The greeting starts outside the window;
     // the result is empty until a game ends.
     auto *text = static_cast<QLabel *>(labels.front());
-    if (form == 10 && label == u"Label10")
+    if (form == 10 && label == FarewellWindow::GreetingLabel)
         text->move(0, text->y());
     if (text->text().isEmpty())
         text->setText(QStringLiteral("45"));
@@ -247,8 +274,8 @@ void LabelStyleTest::boldTextsLookBold_data() {
     QTest::addColumn<QString>("control");
     for (const FontRow &row : fontRows()) {
         if (row.bold)
-            QTest::addRow("Form%d %s", row.form, row.control)
-                << row.form << QString::fromLatin1(row.control);
+            QTest::addRow("Form%d %s", row.form, qPrintable(row.control))
+                << row.form << row.control;
     }
 }
 
@@ -289,6 +316,55 @@ void LabelStyleTest::farewellBackgroundIsTheActiveBorderColour() {
     const QImage picture = farewell.grab().toImage();
     QCOMPARE(picture.pixelColor(1, 1).rgb(), border.rgb());
     QCOMPARE(picture.pixelColor(picture.width() - 2, picture.height() / 2).rgb(), border.rgb());
+}
+
+// A final reh sweeps its tail left of where its line starts: a label whose text stands at its
+// left edge moves the text right by exactly as much as a layout of the whole line says.
+void LabelStyleTest::leftAlignedLabelsKeepTheirInkInside() {
+    WindowSet windows;
+    int moved = 0;
+    for (const Form *form : everyForm(windows)) {
+        for (const QLabel *label : form->findChildren<QLabel *>()) {
+            if (!(label->alignment() & Qt::AlignLeft))
+                continue;
+            const int inset = inkLeftOfLine(label->font(), label->text());
+            QVERIFY2(label->contentsMargins().left() == inset,
+                     qPrintable(QStringLiteral("%1/%2: inset %3, the line's ink reaches %4 left")
+                                    .arg(form->objectName(), label->objectName())
+                                    .arg(label->contentsMargins().left())
+                                    .arg(inset)));
+            moved += inset > 0 ? 1 : 0;
+        }
+    }
+    // The start window's second line ends in a reh.
+    QVERIFY(moved >= 1);
+}
+
+// Every text of every window, in its label's font at this size and at larger ones (the pixel
+// sizes of denser screens): the inset is the whole line's, not a guess from a part of it.
+void LabelStyleTest::inkLeftOfStartIsTheLayoutsAtEverySize() {
+    WindowSet windows;
+    int reaching = 0;
+    for (const Form *form : everyForm(windows)) {
+        for (QWidget *control : form->findChildren<QWidget *>()) {
+            for (const QString &text : textsShownIn(*control)) {
+                for (const qreal scale : {1.0, 1.5, 2.0, 3.0}) {
+                    QFont font = control->font();
+                    font.setPointSizeF(font.pointSizeF() * scale);
+                    const int expected = inkLeftOfLine(font, text);
+                    QVERIFY2(inkLeftOfStart(font, text) == expected,
+                             qPrintable(QStringLiteral("%1/%2 \"%3\" at %4 points: %5, the "
+                                                       "layout's %6")
+                                            .arg(form->objectName(), control->objectName(), text)
+                                            .arg(font.pointSizeF())
+                                            .arg(inkLeftOfStart(font, text))
+                                            .arg(expected)));
+                    reaching += expected > 0 ? 1 : 0;
+                }
+            }
+        }
+    }
+    QVERIFY(reaching >= 4);
 }
 
 QTEST_MAIN(LabelStyleTest)

@@ -26,7 +26,7 @@ QString expectedFace(const QWidget &control, QChar c) {
     if (c.unicode() < 0x80 && c.isLetterOrNumber())
         return QStringLiteral("Liberation Sans");
     const bool defaultFont = qobject_cast<const QPushButton *>(&control) ||
-                             control.objectName() == u"Label10"; // the greeting
+                             control.objectName() == FarewellWindow::GreetingLabel;
     return defaultFont ? QStringLiteral("Noto Sans Arabic UI") : QStringLiteral("Scheherazade");
 }
 
@@ -81,6 +81,7 @@ private Q_SLOTS:
     void textsStandAsAligned();
     void everyLetterComesFromTheNamedFaces();
     void farewellTitleFitsBeforeThePicture();
+    void programIconIsTheIcosImage();
     void startButtonShowsTheIconAtItsOwnSize();
 };
 
@@ -140,43 +141,51 @@ void LayoutTest::controls_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QRect>("at96");
     QTest::addColumn<QRect>("at144"); // an empty rectangle: only the place is fixed
-    const auto row = [](int form, const char *control, QRect at96, QRect at144) {
-        QTest::addRow("Form%d %s", form, control)
-            << form << QString::fromLatin1(control) << at96 << at144;
+    const auto row = [](int form, const QString &control, QRect at96, QRect at144) {
+        QTest::addRow("Form%d %s", form, qPrintable(control)) << form << control << at96 << at144;
     };
+    const auto cell = [](int number) { return CardWindow::cellName(QString::number(number)); };
     // Twips in the comments: left, top, width, height.
-    row(8, "Label1", {64, 48, 297, 33}, {96, 72, 446, 50});        // 960, 720, 4455, 495
-    row(8, "Label2", {48, 96, 305, 33}, {72, 144, 458, 50});       // 720, 1440, 4575, 495
-    row(8, "Command1", {136, 168, 113, 81}, {204, 252, 170, 122}); // 2040, 2520, 1695, 1215
+    // 960, 720, 4455, 495 and 720, 1440, 4575, 495
+    row(8, StartWindow::QuestionLabel, {64, 48, 297, 33}, {96, 72, 446, 50});
+    row(8, StartWindow::InstructionLabel, {48, 96, 305, 33}, {72, 144, 458, 50});
+    // 2040, 2520, 1695, 1215
+    row(8, StartWindow::StartButton, {136, 168, 113, 81}, {204, 252, 170, 122});
     for (int page = 1; page <= 7; ++page) {
-        row(page, "Command1", {320, 272, 60, 27}, {480, 408, 90, 40}); // 4800, 4080, 900, 400
+        // 4800, 4080, 900, 400; the no button at 3840, on page 7 at 3720
+        row(page, PageWindow::YesButton, {320, 272, 60, 27}, {480, 408, 90, 40});
         if (page == 7)
-            row(page, "Command2", {248, 272, 60, 27}, {372, 408, 90, 40}); // 3720
+            row(page, PageWindow::NoButton, {248, 272, 60, 27}, {372, 408, 90, 40});
         else
-            row(page, "Command2", {256, 272, 60, 27}, {384, 408, 90, 40}); // 3840
+            row(page, PageWindow::NoButton, {256, 272, 60, 27}, {384, 408, 90, 40});
     }
+    // 840, 120, 4095, 375
     for (int page = 1; page <= 5; ++page)
-        row(page, "Label7", {56, 8, 273, 25}, {84, 12, 410, 38}); // 840, 120, 4095, 375
-    row(1, "Cell1", {16, 48, 33, 33}, {24, 72, 50, 50});          // 240, 720, 495, 495
-    row(1, "Cell90", {16, 248, 33, 33}, {24, 372, 50, 50});       // 240, 3720
-    row(2, "Cell87", {296, 208, 33, 33}, {444, 312, 50, 50});     // 4440, 3120
-    row(3, "Cell90", {336, 208, 33, 33}, {504, 312, 50, 50});     // 5040, 3120
-    row(4, "Cell90", {256, 208, 33, 33}, {384, 312, 50, 50});     // 3840, 3120
-    row(5, "Cell90", {256, 208, 33, 33}, {384, 312, 50, 50});
-    row(6, "Label1", {48, 72, 297, 33}, {72, 108, 446, 50});   // 720, 1080, 4455, 495
-    row(6, "Label2", {80, 120, 241, 41}, {120, 180, 362, 62}); // 1200, 1800, 3615, 615
-    row(7, "Label1", {48, 72, 297, 33}, {72, 108, 446, 50});
-    row(7, "Label2", {96, 120, 209, 25}, {144, 180, 314, 38});  // 1440, 1800, 3135, 375
-    row(9, "Label2", {248, 16, 121, 25}, {372, 24, 182, 38});   // 3720, 240, 1815, 375
-    row(9, "Label1", {80, 96, 249, 105}, {120, 144, 374, 158}); // 1200, 1440, 3735, 1575
-    row(9, "Command1", {168, 224, 60, 27}, {252, 336, 90, 40}); // 2520, 3360, 900, 400
-    row(9, "Command3", {240, 224, 60, 27}, {360, 336, 90, 40}); // 3600
-    row(9, "Command2", {96, 224, 60, 27}, {144, 336, 90, 40});  // 1440
-    row(9, "Command4", {72, 272, 60, 27}, {108, 408, 90, 40});  // 1080, 4080
-    row(9, "Command5", {8, 272, 60, 27}, {12, 408, 90, 40});    // 120, 4080
-    row(10, "Image1", {272, 24, 24, 24}, {408, 36, 36, 36});    // 4080, 360, 360, 360
+        row(page, CardWindow::QuestionLabel, {56, 8, 273, 25}, {84, 12, 410, 38});
+    row(1, cell(1), {16, 48, 33, 33}, {24, 72, 50, 50});      // 240, 720, 495, 495
+    row(1, cell(90), {16, 248, 33, 33}, {24, 372, 50, 50});   // 240, 3720
+    row(2, cell(87), {296, 208, 33, 33}, {444, 312, 50, 50}); // 4440, 3120
+    row(3, cell(90), {336, 208, 33, 33}, {504, 312, 50, 50}); // 5040, 3120
+    row(4, cell(90), {256, 208, 33, 33}, {384, 312, 50, 50}); // 3840, 3120
+    row(5, cell(90), {256, 208, 33, 33}, {384, 312, 50, 50});
+    // 720, 1080, 4455, 495 on both; 1200, 1800, 3615, 615 and 1440, 1800, 3135, 375
+    row(6, RangeWindow::QuestionLabel, {48, 72, 297, 33}, {72, 108, 446, 50});
+    row(6, RangeWindow::RangeLabel, {80, 120, 241, 41}, {120, 180, 362, 62});
+    row(7, RangeWindow::QuestionLabel, {48, 72, 297, 33}, {72, 108, 446, 50});
+    row(7, RangeWindow::RangeLabel, {96, 120, 209, 25}, {144, 180, 314, 38});
+    // 3720, 240, 1815, 375 and 1200, 1440, 3735, 1575
+    row(9, ResultWindow::HeadingLabel, {248, 16, 121, 25}, {372, 24, 182, 38});
+    row(9, ResultWindow::ResultLabel, {80, 96, 249, 105}, {120, 144, 374, 158});
+    // 900 by 400 each: 2520, 3600 and 1440 across, 3360 down; 1080 and 120 across, 4080 down
+    row(9, ResultWindow::CorrectButton, {168, 224, 60, 27}, {252, 336, 90, 40});
+    row(9, ResultWindow::WrongRightButton, {240, 224, 60, 27}, {360, 336, 90, 40});
+    row(9, ResultWindow::WrongLeftButton, {96, 224, 60, 27}, {144, 336, 90, 40});
+    row(9, ResultWindow::AgainButton, {72, 272, 60, 27}, {108, 408, 90, 40});
+    row(9, ResultWindow::ExitButton, {8, 272, 60, 27}, {12, 408, 90, 40});
+    // 4080, 360, 360, 360
+    row(10, FarewellWindow::PictureLabel, {272, 24, 24, 24}, {408, 36, 36, 36});
     // The greeting sizes itself to its text; it starts at -4200, 4200.
-    row(10, "Label10", {-280, 280, 0, 0}, {-420, 420, 0, 0});
+    row(10, FarewellWindow::GreetingLabel, {-280, 280, 0, 0}, {-420, 420, 0, 0});
 }
 
 void LayoutTest::controls() {
@@ -219,21 +228,21 @@ void LayoutTest::textsStandAsAligned_data() {
     QTest::addColumn<int>("form");
     QTest::addColumn<QString>("label");
     QTest::addColumn<bool>("centred"); // else it starts at the label's left edge
-    const auto row = [](int form, const char *label, bool centred) {
-        QTest::addRow("Form%d %s", form, label) << form << QString::fromLatin1(label) << centred;
+    const auto row = [](int form, const QString &label, bool centred) {
+        QTest::addRow("Form%d %s", form, qPrintable(label)) << form << label << centred;
     };
-    row(8, "Label1", false);
-    row(8, "Label2", false);
+    row(8, StartWindow::QuestionLabel, false);
+    row(8, StartWindow::InstructionLabel, false);
     for (int page = 1; page <= 5; ++page) {
-        row(page, "Label7", true);
-        row(page, "Cell*", true);
+        row(page, CardWindow::QuestionLabel, true);
+        row(page, CardWindow::cellName(QStringLiteral("*")), true); // every cell
     }
     for (int page = 6; page <= 7; ++page) {
-        row(page, "Label1", true);
-        row(page, "Label2", true);
+        row(page, RangeWindow::QuestionLabel, true);
+        row(page, RangeWindow::RangeLabel, true);
     }
-    row(9, "Label2", true);
-    row(9, "Label1", true);
+    row(9, ResultWindow::HeadingLabel, true);
+    row(9, ResultWindow::ResultLabel, true);
 }
 
 // Where the label really draws each of its texts: a centred line has its middle at the middle of
@@ -312,8 +321,8 @@ void LayoutTest::everyLetterComesFromTheNamedFaces() {
 // before the picture beside it.
 void LayoutTest::farewellTitleFitsBeforeThePicture() {
     WindowSet set;
-    const QWidget *title = set.farewellWindow().findChild<QLabel *>(QStringLiteral("Label1"));
-    const QWidget *picture = set.farewellWindow().findChild<QLabel *>(QStringLiteral("Image1"));
+    const QWidget *title = set.farewellWindow().findChild<QLabel *>(FarewellWindow::TitleLabel);
+    const QWidget *picture = set.farewellWindow().findChild<QLabel *>(FarewellWindow::PictureLabel);
     QVERIFY(title && picture);
     // 2160, 360 twips; 1755 by 510 twips, within a third of Arial's letter spacing here.
     const bool at96 = screenDpi() == 96;
@@ -324,6 +333,17 @@ void LayoutTest::farewellTitleFitsBeforeThePicture() {
                  qAbs(title->height() - design.height()) <= slack.height(),
              qPrintable(QStringLiteral("%1x%2").arg(title->width()).arg(title->height())));
     QVERIFY(title->geometry().right() < picture->geometry().left());
+}
+
+// The program reads its 32-pixel icon from a PNG, for speed: it is the ICO's image, pixel for
+// pixel, 256 colours and a transparency mask.
+void LayoutTest::programIconIsTheIcosImage() {
+    QImage ico(QString::fromUtf8(ZORVANEL_ICO));
+    QVERIFY(!ico.isNull());
+    const QImage drawn = programIcon().pixmap(QSize(32, 32), 1).toImage();
+    // Premultiplied: a transparent pixel has no colour.
+    QCOMPARE(drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             ico.convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 // The program icon is a 32 by 32 image whose disc, 30 by 30 opaque pixels, stands 1 pixel in
@@ -339,7 +359,7 @@ void LayoutTest::startButtonShowsTheIconAtItsOwnSize() {
     QCOMPARE(qAlpha(image.pixel(0, 0)), 0);     // outside the disc
     QCOMPARE(qAlpha(image.pixel(16, 16)), 255); // its centre
     WindowSet set;
-    QPushButton *start = button(&set.startWindow(), "Command1");
+    QPushButton *start = button(&set.startWindow(), StartWindow::StartButton);
     QVERIFY(start->text().isEmpty());
     const QImage face = start->grab().toImage();
     start->setIcon(QIcon());

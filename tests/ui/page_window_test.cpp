@@ -14,7 +14,7 @@ namespace {
 void answerByKeyboard(Program &program, bool yes, Qt::Key press) {
     Form *page = program.visible();
     QVERIFY(page);
-    const QString wanted = yes ? QStringLiteral("Command1") : QStringLiteral("Command2");
+    const QLatin1StringView wanted = yes ? PageWindow::YesButton : PageWindow::NoButton;
     if (page->focusWidget()->objectName() != wanted)
         QTest::keyClick(page->focusWidget(), Qt::Key_Tab);
     QCOMPARE(page->focusWidget()->objectName(), wanted);
@@ -22,7 +22,7 @@ void answerByKeyboard(Program &program, bool yes, Qt::Key press) {
 }
 
 QString resultText(const Program &program) {
-    return program.visible()->findChild<QLabel *>(QStringLiteral("Label1"))->text();
+    return program.visible()->findChild<QLabel *>(ResultWindow::ResultLabel)->text();
 }
 
 } // namespace
@@ -77,21 +77,21 @@ void PageWindowTest::focusStartsOnTheFirstButtonInEveryGame() {
         QTest::keyClick(program.visible()->focusWidget(), Qt::Key_Return);
     }
     QCOMPARE(resultText(program), QStringLiteral("2"));
-    program.click("Command4");
+    program.click(ResultWindow::AgainButton);
 
     // Second game with Enter alone answers exactly as the first game's Enter would have.
     QTest::keyClick(program.visible()->focusWidget(), Qt::Key_Return);
     for (int p = 1; p <= 7; ++p) {
-        const QString first = p == 2 ? QStringLiteral("Command2") : QStringLiteral("Command1");
+        const QString first = p == 2 ? PageWindow::NoButton : PageWindow::YesButton;
         QCOMPARE(program.visible()->focusWidget()->objectName(), first);
         QTest::keyClick(program.visible()->focusWidget(), Qt::Key_Return);
     }
-    QCOMPARE(program.visible()->focusWidget()->objectName(), QStringLiteral("Command1"));
+    QCOMPARE(program.visible()->focusWidget()->objectName(), ResultWindow::CorrectButton);
 }
 
 void PageWindowTest::pagesShowTheirTextsAndNumbers() {
     Program program;
-    program.click("Command1");
+    program.click(StartWindow::StartButton);
     for (int p = 1; p <= 7; ++p) {
         const zorvanel::Page &page = zorvanel::PageDeck::page(p);
         Form *window = program.visible();
@@ -108,9 +108,9 @@ void PageWindowTest::pagesShowTheirTextsAndNumbers() {
             for (const zorvanel::GridCell &cell : page.cells)
                 QVERIFY(texts.contains(QString::fromStdString(cell.number)));
         }
-        QCOMPARE(button(window, "Command1")->text(), QStringLiteral("نعم"));
-        QCOMPARE(button(window, "Command2")->text(), QStringLiteral("لا"));
-        program.click("Command2");
+        QCOMPARE(button(window, PageWindow::YesButton)->text(), QStringLiteral("نعم"));
+        QCOMPARE(button(window, PageWindow::NoButton)->text(), QStringLiteral("لا"));
+        program.click(PageWindow::NoButton);
     }
 }
 

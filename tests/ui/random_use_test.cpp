@@ -20,6 +20,7 @@
 using namespace zorvanel;
 using namespace zorvanel::ui;
 using namespace zorvanel::ui::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -163,8 +164,8 @@ void Session::click(Form &window, bool onButton, bool twice) {
     const QPoint at = onButton ? pointOnAButton(window, target) : anyPointOf(window);
     // Now and then the other mouse button.
     const Qt::MouseButton mouseButton = pick(8) == 0 ? Qt::RightButton : Qt::LeftButton;
-    note(QStringLiteral("%1%2 %3").arg(mouseButton == Qt::RightButton ? "right " : "",
-                                       twice ? "double-click" : "click",
+    note(QStringLiteral("%1%2 %3").arg(mouseButton == Qt::RightButton ? u"right "_s : QString(),
+                                       twice ? u"double-click"_s : u"click"_s,
                                        place(window, at, target)));
     // A person moves onto a place before clicking there.
     QTest::mouseMove(window.windowHandle(), at);
@@ -197,7 +198,7 @@ void Session::pressKey(Form &window) {
     const Key &key = keys[pick(static_cast<int>(std::size(keys)))];
     const QWidget *focus = window.focusWidget();
     note(QStringLiteral("key %1 on %2 (focus %3)")
-             .arg(key.name, window.objectName(),
+             .arg(QLatin1StringView(key.name), window.objectName(),
                   focus ? focus->objectName() : QStringLiteral("none")));
     QTest::keyClick(window.windowHandle(), key.key, key.modifiers);
 }
@@ -405,11 +406,8 @@ QString Session::checkRunning() const {
 
     if (const Form *result = m_windows->loaded(9)) {
         const int wrongShown =
-            (result->findChild<QPushButton *>(QStringLiteral("Command2"))->isVisibleTo(result)
-                 ? 1
-                 : 0) +
-            (result->findChild<QPushButton *>(QStringLiteral("Command3"))->isVisibleTo(result) ? 1
-                                                                                               : 0);
+            (button(result, ResultWindow::WrongLeftButton)->isVisibleTo(result) ? 1 : 0) +
+            (button(result, ResultWindow::WrongRightButton)->isVisibleTo(result) ? 1 : 0);
         if (wrongShown != 1)
             return QStringLiteral("%1 of the two wrong buttons shown").arg(wrongShown);
     }
@@ -417,12 +415,13 @@ QString Session::checkRunning() const {
         if (!game.isFinished())
             return QStringLiteral("the result is shown before the game is finished");
         const auto [expectedText, expectedHeading] = designResult(game.finalTotal());
-        const QString text = front->findChild<QLabel *>(QStringLiteral("Label1"))->text();
+        const QString text = front->findChild<QLabel *>(ResultWindow::ResultLabel)->text();
         const bool heading =
-            front->findChild<QLabel *>(QStringLiteral("Label2"))->isVisibleTo(front);
+            front->findChild<QLabel *>(ResultWindow::HeadingLabel)->isVisibleTo(front);
         if (text != expectedText || heading != expectedHeading)
             return QStringLiteral("result shows \"%1\" (heading %2) for total %3")
-                .arg(text, heading ? "shown" : "hidden", QString::fromStdString(game.finalTotal()));
+                .arg(text, heading ? u"shown"_s : u"hidden"_s,
+                     QString::fromStdString(game.finalTotal()));
     }
     if (m_windows->loaded(10) && m_windows->loadedCount() != 1)
         return QStringLiteral("%1 windows loaded beside the farewell window")

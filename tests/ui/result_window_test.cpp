@@ -11,8 +11,8 @@ namespace {
 
 // Which "خطأ" button is shown: "left" (Command2) or "right" (Command3), as the user sees it.
 QString wrongShown(QWidget *result) {
-    const bool left = button(result, "Command2")->isVisibleTo(result);
-    const bool right = button(result, "Command3")->isVisibleTo(result);
+    const bool left = button(result, ResultWindow::WrongLeftButton)->isVisibleTo(result);
+    const bool right = button(result, ResultWindow::WrongRightButton)->isVisibleTo(result);
     if (left == right)
         return QStringLiteral("both or neither");
     return left ? QStringLiteral("left") : QStringLiteral("right");
@@ -20,15 +20,16 @@ QString wrongShown(QWidget *result) {
 
 // Moves the pointer over the shown "خطأ" button, the way a user chases it.
 void chaseWrong(QWidget *result) {
-    const char *name = wrongShown(result) == u"left" ? "Command2" : "Command3";
-    QPushButton *wrong = button(result, name);
+    QPushButton *wrong = button(result, ResultWindow::WrongLeftButton);
+    if (!wrong->isVisibleTo(result))
+        wrong = button(result, ResultWindow::WrongRightButton);
     QTest::mouseMove(wrong, wrong->rect().center());
 }
 
 // Everything a person can see of the result window.
 QStringList looks(QWidget *result) {
-    QStringList seen{result->findChild<QLabel *>(QStringLiteral("Label1"))->text(),
-                     result->findChild<QLabel *>(QStringLiteral("Label2"))->isVisible()
+    QStringList seen{result->findChild<QLabel *>(ResultWindow::ResultLabel)->text(),
+                     result->findChild<QLabel *>(ResultWindow::HeadingLabel)->isVisible()
                          ? QStringLiteral("heading")
                          : QStringLiteral("no heading"),
                      wrongShown(result), QString::number(result->isVisible())};
@@ -56,15 +57,15 @@ void ResultWindowTest::runawayButtonJumpsBothWays() {
     QWidget *result = program.visible();
     QCOMPARE(wrongShown(result), QStringLiteral("right"));
     // 3600 and 1440 twips from the left, 3360 down, 900 by 400
-    QCOMPARE(button(result, "Command3")->geometry(), QRect(240, 224, 60, 27));
-    QCOMPARE(button(result, "Command2")->geometry(), QRect(96, 224, 60, 27));
+    QCOMPARE(button(result, ResultWindow::WrongRightButton)->geometry(), QRect(240, 224, 60, 27));
+    QCOMPARE(button(result, ResultWindow::WrongLeftButton)->geometry(), QRect(96, 224, 60, 27));
 
     chaseWrong(result);
     QCOMPARE(wrongShown(result), QStringLiteral("left"));
     chaseWrong(result);
     QCOMPARE(wrongShown(result), QStringLiteral("right"));
     // The pointer over "صح" between them moves nothing.
-    QTest::mouseMove(button(result, "Command1"));
+    QTest::mouseMove(button(result, ResultWindow::CorrectButton));
     QCOMPARE(wrongShown(result), QStringLiteral("right"));
 }
 
@@ -72,20 +73,22 @@ void ResultWindowTest::runawayButtonKeepsItsPlaceIntoTheNextGame() {
     Program program;
     program.playByMouse(QStringLiteral("NNNNNNN"));
     chaseWrong(program.visible());
-    program.click("Command4");
+    program.click(ResultWindow::AgainButton);
     program.playByMouse(QStringLiteral("YYYYYYY"));
     QCOMPARE(wrongShown(program.visible()), QStringLiteral("left"));
 }
 
 void ResultWindowTest::pressingCorrectOrWrongChangesNothing_data() {
-    QTest::addColumn<QString>("target"); // Command1 "صح", Command3 "خطأ"
+    QTest::addColumn<QString>("target"); // "صح", or "خطأ" right of it
     QTest::addColumn<int>("key");        // 0: a mouse click
-    QTest::newRow("click صح") << "Command1" << 0;
-    QTest::newRow("space on صح") << "Command1" << int(Qt::Key_Space);
-    QTest::newRow("Enter on صح") << "Command1" << int(Qt::Key_Return);
-    QTest::newRow("click خطأ") << "Command3" << 0;
-    QTest::newRow("space on خطأ") << "Command3" << int(Qt::Key_Space);
-    QTest::newRow("Enter on خطأ") << "Command3" << int(Qt::Key_Return);
+    const QString correct = ResultWindow::CorrectButton;
+    const QString wrong = ResultWindow::WrongRightButton;
+    QTest::newRow("click صح") << correct << 0;
+    QTest::newRow("space on صح") << correct << int(Qt::Key_Space);
+    QTest::newRow("Enter on صح") << correct << int(Qt::Key_Return);
+    QTest::newRow("click خطأ") << wrong << 0;
+    QTest::newRow("space on خطأ") << wrong << int(Qt::Key_Space);
+    QTest::newRow("Enter on خطأ") << wrong << int(Qt::Key_Return);
 }
 
 void ResultWindowTest::pressingCorrectOrWrongChangesNothing() {
@@ -95,10 +98,10 @@ void ResultWindowTest::pressingCorrectOrWrongChangesNothing() {
     program.playByMouse(QStringLiteral("YNYYNYN"));
     QWidget *result = program.visible();
     const QStringList before = looks(result);
-    QPushButton *pressed = button(result, qPrintable(target));
+    QPushButton *pressed = button(result, target);
     if (key) {
         // Tab from "صح" reaches the shown "خطأ" next.
-        if (target == u"Command3")
+        if (target == ResultWindow::WrongRightButton)
             QTest::keyClick(result->focusWidget(), Qt::Key_Tab);
         QCOMPARE(result->focusWidget(), pressed);
         QTest::keyClick(pressed, static_cast<Qt::Key>(key));
@@ -115,7 +118,7 @@ void ResultWindowTest::headingComesBackAfterTheReproach() {
     program.playByMouse(QStringLiteral("NYYYYNY"));
     QCOMPARE(looks(program.visible()).mid(0, 2),
              (QStringList{QStringLiteral("راجع نفسك"), QStringLiteral("no heading")}));
-    program.click("Command4");
+    program.click(ResultWindow::AgainButton);
     program.playByMouse(QStringLiteral("YNNNNNN"));
     QCOMPARE(looks(program.visible()).mid(0, 2),
              (QStringList{QStringLiteral("1"), QStringLiteral("heading")}));
@@ -124,16 +127,16 @@ void ResultWindowTest::headingComesBackAfterTheReproach() {
 void ResultWindowTest::opensWithFocusOnCorrect() {
     Program program;
     program.playByMouse(QStringLiteral("YNYYNYN"));
-    QCOMPARE(program.visible()->focusWidget()->objectName(), QStringLiteral("Command1"));
-    program.click("Command4");
+    QCOMPARE(program.visible()->focusWidget()->objectName(), ResultWindow::CorrectButton);
+    program.click(ResultWindow::AgainButton);
     program.playByMouse(QStringLiteral("YNYYNYN"));
-    QCOMPARE(program.visible()->focusWidget()->objectName(), QStringLiteral("Command1"));
+    QCOMPARE(program.visible()->focusWidget()->objectName(), ResultWindow::CorrectButton);
 }
 
 void ResultWindowTest::againStartsAFreshGame() {
     Program program;
     program.playByMouse(QStringLiteral("YYYYYYY"));
-    QCOMPARE(program.click("Command4")->objectName(), QStringLiteral("Form8"));
+    QCOMPARE(program.click(ResultWindow::AgainButton)->objectName(), QStringLiteral("Form8"));
     program.playByMouse(QStringLiteral("NNNNNNY"));
     QCOMPARE(looks(program.visible()).front(), QStringLiteral("64"));
 }

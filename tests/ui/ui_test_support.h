@@ -3,8 +3,10 @@
 // What the window tests share: a fresh program per test and the moves a person makes on it.
 
 #include "application.h"
+#include "card_window.h"
 #include "farewell_window.h"
 #include "page_window.h"
+#include "range_window.h"
 #include "result_window.h"
 #include "start_window.h"
 #include "window_set.h"
@@ -33,7 +35,8 @@ inline QList<Form *> everyForm(WindowSet &windows) {
     return forms;
 }
 
-// The control of that name in window "Form<form>"; "Cell*" stands for every cell of a card.
+// The control of that name in window "Form<form>"; a name ending in '*' stands for every
+// control whose name begins with the rest, such as every cell of a card.
 inline QList<QWidget *> controlsOf(WindowSet &windows, int form, const QString &name) {
     const Form *window = everyForm(windows).at(form - 1);
     if (!name.endsWith(u'*'))
@@ -62,22 +65,16 @@ inline Form *theVisibleForm(const WindowSet &windows) {
     return shown.size() == 1 ? shown.front() : nullptr;
 }
 
-inline QPushButton *button(QWidget *window, const char *name) {
-    return window ? window->findChild<QPushButton *>(QString::fromLatin1(name)) : nullptr;
-}
-
-// A left click in the middle of a window's button, as a mouse would give it.
-inline void clickButton(QWidget *window, const char *name) {
-    QPushButton *b = button(window, name);
-    QVERIFY2(b, name);
-    QVERIFY2(b->isVisible(), name);
-    QTest::mouseClick(b, Qt::LeftButton);
+// The window's button of that name; nullptr when there is no window or no such button.
+inline QPushButton *button(const QWidget *window, const QString &name) {
+    return window ? window->findChild<QPushButton *>(name) : nullptr;
 }
 
 // Every text a control can show: its own, and for the result label every number the result rule
 // announces (0 to 92) and the reproach.
 inline QStringList textsShownIn(const QWidget &control) {
-    if (control.window()->objectName() == u"Form9" && control.objectName() == u"Label1") {
+    if (control.window()->objectName() == formName(ResultWindow::Number) &&
+        control.objectName() == ResultWindow::ResultLabel) {
         QStringList texts{QStringLiteral("راجع نفسك")};
         for (int n = 0; n <= 92; ++n)
             texts << QString::number(n);
@@ -192,17 +189,23 @@ public:
 
     Form *visible() const { return theVisibleForm(*windows); }
 
-    // Clicks on the visible window's button; the visible window afterwards.
-    Form *click(const char *name) {
-        clickButton(visible(), name);
+    // A left click in the middle of the visible window's button of that name, as a mouse gives
+    // it; the visible window afterwards.
+    Form *click(const QString &name) {
+        QPushButton *target = button(visible(), name);
+        [&] {
+            QVERIFY2(target, qPrintable(name));
+            QVERIFY2(target->isVisible(), qPrintable(name));
+            QTest::mouseClick(target, Qt::LeftButton);
+        }();
         return visible();
     }
 
     // From the start window, one game of "YNYYNYN"-style answers by mouse.
     void playByMouse(const QString &answers) {
-        click("Command1");
+        click(StartWindow::StartButton);
         for (const QChar a : answers)
-            click(a == u'Y' ? "Command1" : "Command2");
+            click(a == u'Y' ? PageWindow::YesButton : PageWindow::NoButton);
     }
 
     std::unique_ptr<WindowSet> windows;

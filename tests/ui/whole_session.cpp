@@ -4,6 +4,9 @@
 // what it should, 1 otherwise. Small and scripted, so that a memory checker can run
 // it (README, "Development checks").
 #include "application.h"
+#include "page_window.h"
+#include "result_window.h"
+#include "start_window.h"
 #include "window_set.h"
 
 #include <QApplication>
@@ -31,11 +34,11 @@ Form *visibleForm(const WindowSet &windows) {
 }
 
 // Moves onto the visible window's button and clicks it, through the window as a mouse does.
-void click(const WindowSet &windows, const char *name) {
+void click(const WindowSet &windows, const QString &name) {
     Form *form = visibleForm(windows);
-    auto *button = form ? form->findChild<QPushButton *>(QString::fromLatin1(name)) : nullptr;
+    auto *button = form ? form->findChild<QPushButton *>(name) : nullptr;
     if (!button || !button->isVisible()) {
-        std::fprintf(stderr, "no visible button %s\n", name);
+        std::fprintf(stderr, "no visible button %s\n", qPrintable(name));
         QCoreApplication::exit(1);
         return;
     }
@@ -55,26 +58,26 @@ void expect(bool seen, const char *what) {
     }
 }
 
-bool shown(const WindowSet &windows, const char *control) {
-    const QWidget *widget =
-        windows.loaded(9) ? windows.loaded(9)->findChild<QWidget *>(QString::fromLatin1(control))
-                          : nullptr;
+// Whether the result window's control of that name is visible.
+bool shown(const WindowSet &windows, const QString &control) {
+    const Form *result = windows.loaded(ResultWindow::Number);
+    const QWidget *widget = result ? result->findChild<QWidget *>(control) : nullptr;
     return widget && widget->isVisible();
 }
 
 // The result window is the one shown, with that text and the heading shown or not.
 void expectResult(const WindowSet &windows, const QString &text, bool heading) {
     const Form *form = visibleForm(windows);
-    expect(form && form == windows.loaded(9), "the result window");
-    const auto *result = form ? form->findChild<QLabel *>(QStringLiteral("Label1")) : nullptr;
+    expect(form && form == windows.loaded(ResultWindow::Number), "the result window");
+    const auto *result = form ? form->findChild<QLabel *>(ResultWindow::ResultLabel) : nullptr;
     expect(result && result->text() == text, "the result");
-    expect(shown(windows, "Label2") == heading, "the heading shown or hidden");
+    expect(shown(windows, ResultWindow::HeadingLabel) == heading, "the heading shown or hidden");
 }
 
 void playGame(const WindowSet &windows, const char *answers) {
-    click(windows, "Command1");
+    click(windows, StartWindow::StartButton);
     for (const char *answer = answers; *answer; ++answer)
-        click(windows, *answer == 'Y' ? "Command1" : "Command2");
+        click(windows, *answer == 'Y' ? PageWindow::YesButton : PageWindow::NoButton);
 }
 
 } // namespace
@@ -90,16 +93,17 @@ int main(int argc, char *argv[]) {
     QTimer::singleShot(0, &windows, [&windows] {
         playGame(windows, "YNYYNYN"); // 1 + 4 + 8 + 32
         expectResult(windows, QStringLiteral("45"), true);
-        click(windows, "Command4");   // again
+        click(windows, ResultWindow::AgainButton);
         playGame(windows, "YYYYYYY"); // 127
         expectResult(windows, QStringLiteral("راجع نفسك"), false);
         // The pointer on "wrong" right of "correct" sends it left of it; the click there finds
         // no button and changes nothing else.
-        click(windows, "Command3");
-        expect(!shown(windows, "Command3") && shown(windows, "Command2"),
+        click(windows, ResultWindow::WrongRightButton);
+        expect(!shown(windows, ResultWindow::WrongRightButton) &&
+                   shown(windows, ResultWindow::WrongLeftButton),
                "\"wrong\" moved to the left of \"correct\"");
         expectResult(windows, QStringLiteral("راجع نفسك"), false);
-        click(windows, "Command5"); // exit
+        click(windows, ResultWindow::ExitButton);
         // The greeting runs a while before the user closes the window.
         QTimer::singleShot(GreetingMilliseconds, &windows, [&windows] {
             if (Form *farewell = visibleForm(windows); farewell && farewell == windows.loaded(10))

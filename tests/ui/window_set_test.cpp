@@ -1,6 +1,5 @@
 // The ten windows as one program: whole games by mouse, which windows exist when, one visible
 // window at a time, the exit sequence and the close boxes.
-#include "result_window.h"
 #include "ui_test_support.h"
 
 #include <QLabel>
@@ -12,6 +11,7 @@
 
 using namespace zorvanel::ui;
 using namespace zorvanel::ui::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -131,16 +131,16 @@ void WindowSetTest::wholeGamesByMouse() {
     QFETCH(bool, heading);
     Program program;
     QCOMPARE(program.visible(), program.windows->loaded(8));
-    Form *page = program.click("Command1");
+    Form *page = program.click(StartWindow::StartButton);
     for (int p = 1; p <= 7; ++p) {
         QVERIFY2(page, "exactly one window must be visible");
         QCOMPARE(page->objectName(), QStringLiteral("Form%1").arg(p));
-        page = program.click(answers[p - 1] == u'Y' ? "Command1" : "Command2");
+        page = program.click(answers[p - 1] == u'Y' ? PageWindow::YesButton : PageWindow::NoButton);
     }
     QVERIFY(page);
     QCOMPARE(page->objectName(), QStringLiteral("Form9"));
-    QCOMPARE(page->findChild<QLabel *>(QStringLiteral("Label1"))->text(), shown);
-    QCOMPARE(page->findChild<QLabel *>(QStringLiteral("Label2"))->isVisible(), heading);
+    QCOMPARE(page->findChild<QLabel *>(ResultWindow::ResultLabel)->text(), shown);
+    QCOMPARE(page->findChild<QLabel *>(ResultWindow::HeadingLabel)->isVisible(), heading);
 }
 
 void WindowSetTest::windowsAreCreatedOnFirstUse() {
@@ -159,7 +159,7 @@ void WindowSetTest::windowsAreCreatedOnFirstUse() {
     QCoreApplication::sendPostedEvents();
     QCOMPARE(loadedNames(), QStringLiteral("8"));
     QCOMPARE(QApplication::topLevelWidgets().size(), 1);
-    program.click("Command1");
+    program.click(StartWindow::StartButton);
     QCOMPARE(loadedNames(), QStringLiteral("1,8"));
     const QStringList afterEachPage{QStringLiteral("1,2,8"),
                                     QStringLiteral("1,2,3,8"),
@@ -169,7 +169,7 @@ void WindowSetTest::windowsAreCreatedOnFirstUse() {
                                     QStringLiteral("1,2,3,4,5,6,7,8"),
                                     QStringLiteral("1,2,3,4,5,6,7,8,9")};
     for (const QString &expected : afterEachPage) {
-        program.click("Command2");
+        program.click(PageWindow::NoButton);
         QCOMPARE(loadedNames(), expected);
     }
 }
@@ -183,11 +183,11 @@ void WindowSetTest::secondGameReusesEveryWindowInItsPlace() {
 
     // The user moves the result window and, in the next game, the start window.
     program.visible()->move(23, 31);
-    QCOMPARE(program.click("Command4")->objectName(), QStringLiteral("Form8"));
+    QCOMPARE(program.click(ResultWindow::AgainButton)->objectName(), QStringLiteral("Form8"));
     program.visible()->move(57, 45);
     program.playByMouse(QStringLiteral("NNNNNNN"));
     QCOMPARE(program.visible()->pos(), QPoint(23, 31));
-    QCOMPARE(program.click("Command4")->pos(), QPoint(57, 45));
+    QCOMPARE(program.click(ResultWindow::AgainButton)->pos(), QPoint(57, 45));
 
     for (int n = 1; n <= 9; ++n)
         QCOMPARE(program.windows->loaded(n), first[n - 1]);
@@ -220,8 +220,10 @@ void WindowSetTest::windowsAreCentredWhenFirstShown() {
     };
     // Every kind of window: start, card, range, result (a tool window) and farewell.
     checkCentred();
-    for (const char *next : {"Command1", "Command1", "Command2", "Command1", "Command1", "Command1",
-                             "Command2", "Command1", "Command5"}) {
+    const QLatin1StringView yes = PageWindow::YesButton;
+    const QLatin1StringView no = PageWindow::NoButton;
+    for (const QLatin1StringView next :
+         {StartWindow::StartButton, yes, no, yes, yes, yes, no, yes, ResultWindow::ExitButton}) {
         if (QTest::currentTestFailed())
             return;
         program.click(next);
@@ -246,8 +248,8 @@ void WindowSetTest::plainShowCentresAndDescribes() {
 
 void WindowSetTest::nextWindowIsShownBeforeItsOwnIsHidden_data() {
     QTest::addColumn<QString>("answer"); // the button every page is answered with
-    QTest::newRow("yes") << "Command1";
-    QTest::newRow("no") << "Command2";
+    QTest::newRow("yes") << QString(PageWindow::YesButton);
+    QTest::newRow("no") << QString(PageWindow::NoButton);
 }
 
 // Within each click, the next window appears first and the clicked one goes away last: in the
@@ -256,19 +258,19 @@ void WindowSetTest::nextWindowIsShownBeforeItsOwnIsHidden() {
     QFETCH(QString, answer);
     Program program;
     WindowEvents events(*program.windows);
-    const auto clickFrom = [&](const char *own, const QString &name, const char *next) {
-        QCOMPARE(program.visible()->objectName(), QString::fromLatin1(own));
-        program.click(qPrintable(name));
-        QCOMPARE(events.take(), (QStringList{QStringLiteral("show ") + QString::fromLatin1(next),
-                                             QStringLiteral("hide ") + QString::fromLatin1(own)}));
+    // From window "Form<own>", a click on its button `name`: window "Form<next>" is shown, then
+    // "Form<own>" hidden.
+    const auto clickFrom = [&](int own, const QString &name, int next) {
+        QCOMPARE(program.visible()->objectName(), formName(own));
+        program.click(name);
+        QCOMPARE(events.take(), (QStringList{u"show " + formName(next), u"hide " + formName(own)}));
     };
     for (int game = 1; game <= 2; ++game) {
-        clickFrom("Form8", QStringLiteral("Command1"), "Form1");
-        const char *pages[] = {"Form1", "Form2", "Form3", "Form4",
-                               "Form5", "Form6", "Form7", "Form9"};
-        for (int p = 0; p < 7; ++p)
-            clickFrom(pages[p], answer, pages[p + 1]);
-        clickFrom("Form9", QStringLiteral("Command4"), "Form8");
+        clickFrom(8, StartWindow::StartButton, 1);
+        for (int page = 1; page <= 6; ++page)
+            clickFrom(page, answer, page + 1);
+        clickFrom(7, answer, 9);
+        clickFrom(9, ResultWindow::AgainButton, 8);
     }
 }
 
@@ -280,7 +282,7 @@ void WindowSetTest::exitShowsFarewellThenUnloadsInOrder() {
     WindowEvents events(*program.windows);
     int loadedWhenShown = -1;
     events.whenShown = [&](const Form &) { loadedWhenShown = program.windows->loadedCount(); };
-    Form *farewell = program.click("Command5");
+    Form *farewell = program.click(ResultWindow::ExitButton);
     Program::flushDeletes();
 
     // The farewell window appears while all nine others are still loaded; then Form1 to Form9
@@ -294,8 +296,8 @@ void WindowSetTest::exitShowsFarewellThenUnloadsInOrder() {
         if (event.startsWith(u"unload "))
             unloaded << event.mid(7);
     }
-    QCOMPARE(unloaded, (QStringList{"Form1", "Form2", "Form3", "Form4", "Form5", "Form6", "Form7",
-                                    "Form8", "Form9"}));
+    QCOMPARE(unloaded, (QStringList{u"Form1"_s, u"Form2"_s, u"Form3"_s, u"Form4"_s, u"Form5"_s,
+                                    u"Form6"_s, u"Form7"_s, u"Form8"_s, u"Form9"_s}));
 
     QVERIFY(farewell);
     QCOMPARE(farewell->objectName(), QStringLiteral("Form10"));
@@ -312,15 +314,17 @@ void WindowSetTest::closeBoxEndsTheProgram_data() {
     QTest::addColumn<QString>("answers"); // "" stays on the start window; "-" plays a whole game
     QTest::addColumn<QStringList>("clicksAfter");
     QTest::addColumn<QString>("closed");
+    const QString start = StartWindow::StartButton;
+    const QString yes = PageWindow::YesButton;
+    const QString no = PageWindow::NoButton;
     QTest::newRow("start window before the first game") << QString() << QStringList() << "Form8";
     QTest::newRow("page 3 in the middle of a game")
-        << QString() << QStringList{"Command1", "Command1", "Command2"} << "Form3";
-    QTest::newRow("page 7") << QString()
-                            << QStringList{"Command1", "Command1", "Command1", "Command1",
-                                           "Command1", "Command1", "Command1"}
+        << QString() << QStringList{start, yes, no} << "Form3";
+    QTest::newRow("page 7") << QString() << QStringList{start, yes, yes, yes, yes, yes, yes}
                             << "Form7";
     QTest::newRow("result window") << "YNYYNYN" << QStringList() << "Form9";
-    QTest::newRow("start window after a game") << "YNYYNYN" << QStringList{"Command4"} << "Form8";
+    QTest::newRow("start window after a game")
+        << "YNYYNYN" << QStringList{ResultWindow::AgainButton} << "Form8";
 }
 
 void WindowSetTest::closeBoxEndsTheProgram() {
@@ -332,7 +336,7 @@ void WindowSetTest::closeBoxEndsTheProgram() {
     if (!answers.isEmpty())
         program.playByMouse(answers);
     for (const QString &name : clicksAfter)
-        program.click(qPrintable(name));
+        program.click(name);
     Form *visible = program.visible();
     QVERIFY(visible);
     QCOMPARE(visible->objectName(), closed);
