@@ -78,6 +78,12 @@ if ! readelf -n "$start_files" | grep -q IBT; then
     echo "25-package: control flow integrity not checked: this system's C start files" \
         "($start_files) are not marked for it"
 fi
+# Branch protection (BTI and PAC) exists on arm64 alone, but Debian 13's hardening-check asks for
+# it on every architecture, so on the others no program passes that line either.
+if [ "$(dpkg --print-architecture)" != arm64 ] &&
+    hardening-check --help 2>&1 | grep -q -- --nobranchprotection; then
+    cf+=(--nobranchprotection)
+fi
 hardening-check "${cf[@]}" /usr/games/zorvanel ||
     fail "hardening-check finds /usr/games/zorvanel unhardened"
 
