@@ -1,6 +1,8 @@
 #include "command_line.h"
 #include "platform.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -62,5 +64,9 @@ bool prepareDesktop() {
 }
 
 void desktopStarted() {}
+
+void endProgram() {
+    QCoreApplication::quit();
+}
 
 } // namespace zorvanel
