@@ -1,5 +1,7 @@
 #include "fonts.h"
 
+#include "glyph_fitting.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontDatabase>
@@ -46,6 +48,9 @@ QFont fontOf(const FontSpec &design) {
     }
     font.setPointSizeF(design.points);
     font.setBold(design.weight == Weight::Bold);
+    if (const QFont::HintingPreference fitting = glyphFitting();
+        fitting != QFont::PreferDefaultHinting)
+        font.setHintingPreference(fitting);
     return font;
 }
 

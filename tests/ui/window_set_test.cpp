@@ -199,7 +199,10 @@ void WindowSetTest::secondGameReusesEveryWindowInItsPlace() {
 // The window manager frames a window only after it is shown, hence the waits.
 void WindowSetTest::windowsAreCentredWhenFirstShown() {
     const bool titleBars = QGuiApplication::platformName() == u"xcb";
-    // Offscreen, a frame is known at once; anything the window does once it is up takes little.
+    // On Windows the frame is known before the window shows: it stands centred as it shows,
+    // before any event of its own has come. Offscreen, a frame is known at once; anything the
+    // window does once it is up takes little.
+    const bool knownBeforeShow = QGuiApplication::platformName() == u"windows";
     const int wait = titleBars ? 5000 : 1000;
     Program program;
     const auto checkCentred = [&] {
@@ -210,8 +213,8 @@ void WindowSetTest::windowsAreCentredWhenFirstShown() {
                 [&] { return frameMargins(*window).top() > frameMargins(*window).bottom(); }, wait);
             QVERIFY2(titled, "no title bar: is a window manager running?");
         }
-        const bool centred =
-            QTest::qWaitFor([&] { return offCentre(*window).manhattanLength() == 0; }, wait);
+        const auto isCentred = [&] { return offCentre(*window).manhattanLength() == 0; };
+        const bool centred = knownBeforeShow ? isCentred() : QTest::qWaitFor(isCentred, wait);
         QVERIFY2(centred,
                  qPrintable(QStringLiteral("%1: frame %2, off the screen's centre by %3,%4")
                                 .arg(window->objectName(), describe(frameGeometry(*window)))

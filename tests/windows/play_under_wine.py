@@ -9,7 +9,8 @@ as 90), 100 (by key: a contradiction, the reproach, and the runaway button chase
 and 0 (by mouse); then the exit button, the farewell window, its close box, and exit status 0.
 Every window must carry its title, have the client area the design gives it at the screen's
 density (twips at 15 a pixel at 96 DPI, 10 at 144), and be centred on the screen, frame included,
-when it is first shown. A picture of every window goes to SHOTS/<name>.png.
+when it is first shown (the frame as Windows 10 and 11 show it, without the sizing borders at the
+sides and the bottom, which they leave invisible and Wine draws). A picture of every window goes to SHOTS/<name>.png.
 
 usage: play_under_wine.py DPI SHOTS -- PLACES_COMMAND... -- PROGRAM_COMMAND...
 """
@@ -164,8 +165,12 @@ class Player:
         if any(abs(g - w) > (0.5 if self.scale == 1.5 else 0) for g, w in zip(got, want)):
             raise Failure(f"{window.title!r}: client area {got[0]}x{got[1]}, designed "
                           f"{want[0]:g}x{want[1]:g} at {self.dpi} DPI")
-        left, top, width, height = window.outer
         if window.title not in self.first_place:
+            # The frame as Windows 10 and 11 show it, and Qt centres it: their sizing borders at
+            # the sides and the bottom are invisible. Wine draws them; they are left out.
+            client_left, client_top, client_width, client_height = window.client
+            top = window.outer[1]
+            left, width, height = client_left, client_width, client_top + client_height - top
             off = (2 * left + width - SCREEN[0], 2 * top + height - SCREEN[1])
             if max(abs(d) for d in off) > 3:  # half-pixel centres, doubled
                 raise Failure(f"{window.title!r} first shown at {window.outer}, not centred "
