@@ -1,8 +1,8 @@
 # Run at install time after the variables the project sets before it (windows/CMakeLists.txt):
 # copies beside the program the DLLs that it and its plugins load, and those they load in turn,
-# found in dll_folders, and checks that every other DLL they name is one of Windows' own. Windows
-# names DLLs without regard to case, this machine's files with it: names are matched in lower
-# case.
+# found in dll_folders, checks that every other DLL they name is one of Windows' own, and strips
+# every DLL installed, the plugins among them (installed before). Windows names DLLs without
+# regard to case, this machine's files with it: names are matched in lower case.
 cmake_policy(SET CMP0057 NEW) # if(IN_LIST)
 set(candidates)
 foreach(folder ${dll_folders})
@@ -44,3 +44,11 @@ while(queue)
     endforeach()
 endwhile()
 file(INSTALL ${shipped} DESTINATION ${CMAKE_INSTALL_PREFIX})
+
+# Qt's and the compiler's DLLs come with their symbols, which only a debugger reads (the C++
+# run-time's alone are 20 MB): the copies beside the program, Qt's plugins among them, go
+# without.
+file(GLOB_RECURSE installed_dlls "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/*.dll")
+foreach(dll ${installed_dlls})
+    execute_process(COMMAND ${strip} --strip-unneeded ${dll} COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
