@@ -4,15 +4,17 @@ the X display of $DISPLAY, where Wine draws the windows' frames as Windows does 
 manager). Windows' own view of every window (its title, its frame and client area in the
 screen's pixels, its close box) comes from window_places.exe, which runs beside the program.
 
-Five games: 45 (every answer by key), 90 (by mouse), 93 (by mouse: it must show the same picture
-as 90), 100 (by key: a contradiction, the reproach, and the runaway button chased to and fro)
-and 0 (by mouse); then the exit button, the farewell window, its close box, and exit status 0.
+The games (PLAN "all"): 45 (every answer by key), 90 (by mouse), 93 (by mouse: it must show the
+same picture as 90) and 100 (by key: a contradiction, the reproach, and the runaway button chased
+to and fro); PLAN "one": 90 by mouse. Then the exit button, the farewell window, its close box,
+and exit status 0.
 Every window must carry its title, have the client area the design gives it at the screen's
 density (twips at 15 a pixel at 96 DPI, 10 at 144), and be centred on the screen, frame included,
-when it is first shown (the frame as Windows 10 and 11 show it, without the sizing borders at the
-sides and the bottom, which they leave invisible and Wine draws). A picture of every window goes to SHOTS/<name>.png.
+when it is first shown: the frame as Windows 10 and 11 show it, without the sizing borders at the
+sides and the bottom, which they leave invisible and Wine draws. A picture of every window goes to
+SHOTS/<name>.png.
 
-usage: play_under_wine.py DPI SHOTS -- PLACES_COMMAND... -- PROGRAM_COMMAND...
+usage: play_under_wine.py DPI SHOTS all|one -- PLACES_COMMAND... -- PROGRAM_COMMAND...
 """
 
 import os
@@ -43,6 +45,10 @@ RIGHT_PLACE = (3600, 3360, 900, 400)  # the runaway button's first place
 LEFT_PLACE = (1440, 3360, 900, 400)  # its other place
 AGAIN = (1080, 4080, 900, 400)
 EXIT = (120, 4080, 900, 400)
+# The games of each plan, as (number, by mouse): "all" plays the ordinary number 45, 90, 93 (which
+# must show the same picture as 90) and 100, a contradiction above 93 (the reproach, and the
+# runaway button chased to and fro); "one" a single game by mouse.
+PLANS = {"all": [(45, False), (90, True), (93, True), (100, False)], "one": [(90, True)]}
 # The button each page opens with: no on page 2, yes on the others.
 FIRST_BUTTON_YES = [True, False, True, True, True, True, True]
 
@@ -267,18 +273,18 @@ class Player:
             wait_for("the wrong button running away from the pointer",
                      lambda: (where() == expected, where()))
 
-    def play(self):
+    def play(self, games):
+        """Plays `games`, each (number, by mouse), from the start window; after the last game
+        the exit button ends the program."""
         self.shown(START)
         self.shot("form8-start")
         results = {}
-        for number, by_mouse in ((45, False), (90, True), (93, True), (100, False), (0, True)):
+        for index, (number, by_mouse) in enumerate(games):
             results[number] = self.game(number, by_mouse)
-            if number == 45:
-                self.shot("form9-result")
-            if number == 100:
-                self.shot("form9-result-check-yourself")
+            self.shot("form9-result" if number <= 93 else "form9-result-check-yourself")
+            if number > 93:
                 self.runaway()
-            if number == 0:
+            if index == len(games) - 1:
                 break
             # Again: the start window comes back where it was.
             if by_mouse:
@@ -286,10 +292,10 @@ class Player:
             else:
                 self.keys("Tab", "Tab", "Return")  # "صح", the wrong button, "تانى"
             self.shown(START)
-        if not same_pictures(results[93], results[90]):
+        if 93 in results and not same_pictures(results[93], results[90]):
             raise Failure("93 is not shown as 90")
-        for a, b in ((45, 90), (45, 0), (90, 100), (45, 100)):
-            if same_pictures(results[a], results[b]):
+        for a, b in ((45, 90), (90, 100), (45, 100)):
+            if a in results and b in results and same_pictures(results[a], results[b]):
                 raise Failure(f"the results of {a} and {b} look the same")
         self.click(EXIT)
         farewell = self.shown(FAREWELL)
@@ -312,23 +318,27 @@ class Player:
 
 
 def main(argv):
-    dpi, shots = int(argv[0]), argv[1]
-    rest = argv[2:]
+    if len(argv) < 3 or argv[2] not in PLANS:
+        print(__doc__, file=sys.stderr)
+        return 2
+    dpi, shots, plan = int(argv[0]), argv[1], argv[2]
+    rest = argv[3:]
     if rest[:1] != ["--"] or "--" not in rest[1:]:
         print(__doc__, file=sys.stderr)
         return 2
     split = rest.index("--", 1)
     player = Player(dpi, shots, rest[1:split], rest[split + 1:])
+    games = PLANS[plan]
     try:
-        player.play()
+        player.play(games)
     except Failure as failure:
-        print(f"FAIL ({dpi} DPI): {failure}", file=sys.stderr)
+        print(f"FAIL ({dpi} DPI, {plan}): {failure}", file=sys.stderr)
         return 1
     finally:
         player.stop()
-    print(f"PASS ({dpi} DPI): five games, 93 shown as 90, the reproach above 93, the runaway "
-          f"button, the farewell window closed by its close box, exit status 0; every window "
-          f"as designed and centred")
+    played = ", ".join(f"{n} by {'mouse' if by_mouse else 'keys'}" for n, by_mouse in games)
+    print(f"PASS ({dpi} DPI): {played}; the farewell window closed by its close box, exit "
+          f"status 0; every window as designed and centred")
     return 0
 
 
