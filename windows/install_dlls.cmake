@@ -3,7 +3,6 @@
 # found in dll_folders, checks that every other DLL they name is one of Windows' own, and strips
 # every DLL installed, the plugins among them (installed before). Windows names DLLs without
 # regard to case, this machine's files with it: names are matched in lower case.
-cmake_policy(SET CMP0057 NEW) # if(IN_LIST)
 set(candidates)
 foreach(folder ${dll_folders})
     file(GLOB found ${folder}/*.dll)
@@ -28,7 +27,8 @@ while(queue)
     foreach(import ${imports})
         string(REGEX REPLACE "^DLL Name: " "" dll "${import}")
         string(TOLOWER "${dll}" name)
-        if(name IN_LIST seen)
+        list(FIND seen ${name} known)
+        if(known GREATER -1)
             continue()
         endif()
         list(APPEND seen ${name})
