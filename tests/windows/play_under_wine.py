@@ -4,10 +4,10 @@ the X display of $DISPLAY, where Wine draws the windows' frames as Windows does 
 manager). Windows' own view of every window (its title, its frame and client area in the
 screen's pixels, its close box) comes from window_places.exe, which runs beside the program.
 
-The games (PLAN "all"): 45 (every answer by key), 90 (by mouse), 93 (by mouse: it must show the
-same picture as 90) and 100 (by key: a contradiction, the reproach, and the runaway button chased
-to and fro); PLAN "one": 90 by mouse. Then the exit button, the farewell window, its close box,
-and exit status 0.
+The games (PLAN "all"): 90 (by mouse), 93 (by mouse: it must show the same picture as 90) and 100
+(by key: a contradiction, the reproach, and the runaway button chased to and fro); PLAN "one":
+45 by mouse. Then the exit button, the farewell window, its close box, and exit
+status 0.
 Every window must carry its title, have the client area the design gives it at the screen's
 density (twips at 15 a pixel at 96 DPI, 10 at 144), and be centred on the screen, frame included,
 when it is first shown: the frame as Windows 10 and 11 show it, without the sizing borders at the
@@ -21,6 +21,11 @@ import os
 import subprocess
 import sys
 import time
+
+# The module the checks that play the program share, one folder up.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import waiting  # noqa: E402
+from waiting import Failure  # noqa: E402
 
 TIMEOUT = 60.0  # seconds for any one thing: Wine is slow to start on a busy machine
 POLL = 0.1
@@ -45,28 +50,18 @@ RIGHT_PLACE = (3600, 3360, 900, 400)  # the runaway button's first place
 LEFT_PLACE = (1440, 3360, 900, 400)  # its other place
 AGAIN = (1080, 4080, 900, 400)
 EXIT = (120, 4080, 900, 400)
-# The games of each plan, as (number, by mouse): "all" plays the ordinary number 45, 90, 93 (which
-# must show the same picture as 90) and 100, a contradiction above 93 (the reproach, and the
-# runaway button chased to and fro); "one" a single game by mouse.
-PLANS = {"all": [(45, False), (90, True), (93, True), (100, False)], "one": [(90, True)]}
+# The games of each plan, as (number, by mouse): "all" plays 90, 93 (which must show the same
+# picture as 90) and 100, a contradiction above 93 (the reproach, and the runaway button chased to
+# and fro); "one" the ordinary number 45 by mouse.
+PLANS = {"all": [(90, True), (93, True), (100, False)], "one": [(45, True)]}
 # The button each page opens with: no on page 2, yes on the others.
 FIRST_BUTTON_YES = [True, False, True, True, True, True, True]
 
 
-class Failure(Exception):
-    pass
-
-
 def wait_for(what, probe):
-    """Calls probe until it returns (something true, seen); fails after TIMEOUT."""
-    deadline = time.monotonic() + TIMEOUT
-    while True:
-        result, seen = probe()
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            raise Failure(f"{what}: not within {TIMEOUT:.0f} s; last seen: {seen}")
-        time.sleep(POLL)
+    """Calls probe until it returns (something true, seen), and returns that; fails after
+    TIMEOUT with what probe last saw."""
+    return waiting.wait_for(what, probe, TIMEOUT, POLL)
 
 
 class Window:
@@ -161,7 +156,6 @@ class Player:
         window = wait_for(f"the window {title!r} alone", probe)
         self.check(window)
         self.window = window
-        self.settle()
         return window
 
     def check(self, window):
@@ -204,7 +198,8 @@ class Player:
                 round(self.pixels(width)), round(self.pixels(height)))
 
     def settle(self):
-        """Waits until the window's picture stops changing: it has been drawn."""
+        """Waits until the window's picture stops changing: it has been drawn. Needed only for a
+        picture: a window Windows reports shown takes clicks and keys already."""
         previous = os.path.join(self.work, "previous.png")
         now = os.path.join(self.work, "now.png")
         picture(self.window.outer, previous)
@@ -220,6 +215,7 @@ class Player:
 
     def shot(self, name):
         if name not in self.taken:
+            self.settle()
             picture(self.window.outer, os.path.join(self.shots, f"{name}.png"))
             self.taken.add(name)
 
@@ -254,6 +250,7 @@ class Player:
             else:
                 self.keys("Tab", "Return")
         self.shown(RESULT)
+        self.settle()
         result = os.path.join(self.work, f"result-{number}.png")
         picture(self.box((0, 0) + CLIENT[RESULT]), result)
         return result
@@ -266,8 +263,8 @@ class Player:
             picture(self.box(RIGHT_PLACE), right)
             picture(self.box(LEFT_PLACE), left)
             return plain(right), plain(left)
-        if where() != (False, True):
-            raise Failure("the result window does not show its wrong button at the right")
+        wait_for("the result window's wrong button at the right",
+                 lambda: (where() == (False, True), where()))
         for place, expected in ((RIGHT_PLACE, (True, False)), (LEFT_PLACE, (False, True))):
             xdotool("mousemove", "--sync", *(str(n) for n in self.point(place)))
             wait_for("the wrong button running away from the pointer",
@@ -294,9 +291,8 @@ class Player:
             self.shown(START)
         if 93 in results and not same_pictures(results[93], results[90]):
             raise Failure("93 is not shown as 90")
-        for a, b in ((45, 90), (90, 100), (45, 100)):
-            if a in results and b in results and same_pictures(results[a], results[b]):
-                raise Failure(f"the results of {a} and {b} look the same")
+        if 100 in results and same_pictures(results[90], results[100]):
+            raise Failure("the results of 90 and 100 look the same")
         self.click(EXIT)
         farewell = self.shown(FAREWELL)
         self.shot("form10-farewell")

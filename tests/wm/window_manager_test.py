@@ -35,6 +35,11 @@ import time
 
 from Xlib import X, display as xdisplay, error as xerror
 
+# The module the checks that play the program share, one folder up.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import waiting  # noqa: E402
+from waiting import Failure  # noqa: E402
+
 GAMES = 5
 MOVED_IN_GAME = 2
 MOVED_TO = (100, 150)  # where the user puts the start window's frame
@@ -43,25 +48,14 @@ POLL = 0.05
 WINDOWS = ["start"] + [f"page {n}" for n in range(1, 8)] + ["result"]
 
 
-class Failure(Exception):
-    pass
-
-
 def output(*command):
     return subprocess.run(command, capture_output=True, text=True).stdout
 
 
 def wait_for(what, probe):
-    """Calls probe until it returns something true, and returns that; fails after TIMEOUT with
-    what probe last saw (probe returns (result, seen))."""
-    deadline = time.monotonic() + TIMEOUT
-    while True:
-        result, seen = probe()
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            raise Failure(f"{what}: not within {TIMEOUT:.0f} s; last seen: {seen}")
-        time.sleep(POLL)
+    """Calls probe until it returns (something true, seen), and returns that; fails after
+    TIMEOUT with what probe last saw."""
+    return waiting.wait_for(what, probe, TIMEOUT, POLL)
 
 
 def cardinals(window, prop):

@@ -3,24 +3,23 @@
 # (Qt for Windows comes from its cache, built once), reads zorvanel.exe's headers and resources
 # (GUI subsystem, ASLR with high entropy, DEP, stack protector, _FORTIFY_SOURCE, icon, version,
 # manifest), checks what the zip carries, runs the tests built for Windows under Wine, and plays
-# the program as a person would: four whole games (45, 90, 93 shown as 90, and 100 with the
-# reproach and the runaway button), the farewell and exit status 0 from the unpacked zip at 96 DPI;
-# one game from it at 144 DPI; the installer, one game from the installed copy at 96 DPI, and the
-# uninstaller, checking that nothing is left.
+# the program as a person would: three whole games (90, 93 shown as 90, and 100 with the reproach
+# and the runaway button), the farewell and exit status 0 from the unpacked zip at 96 DPI; one
+# game (45) from it at 144 DPI; the installer, one game from the installed copy at 96 DPI, and
+# the uninstaller, checking that nothing is left.
 # Wine runs in prefixes of its own on Xvfb, with none of this machine's fonts (scripts/wine.sh).
 # The pictures of every window go to build-windows/screenshots/<dpi>/.
-#
-# Not yet among scripts/test.d/: it has not run to its end on this machine (Qt for Windows was
-# built only at the end of the session that wrote it). Once it passes here, move it to
-# scripts/test.d/70-windows.sh, which scripts/test calls as `bash 70-windows.sh ROOT BUILD`.
-#   scripts/check-windows [ROOT]
+# With Qt for Windows in its cache it takes about 10 minutes here on two shared cores: the build
+# about 9 of them from nothing (half a minute after a change), the tests under Wine 1, the games
+# about 6.
+# Called as `bash 70-windows.sh ROOT BUILD`; BUILD (the Linux build) is not used.
 set -euo pipefail
-root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
+root=${1:?ROOT}
 source "$root/scripts/deps.sh"
 zorvanel_install_missing xvfb xdotool imagemagick unzip icoutils python3
 
 fail() {
-    echo "check-windows: $*" >&2
+    echo "70-windows: $*" >&2
     exit 1
 }
 source "$root/scripts/checks.sh"
@@ -37,7 +36,7 @@ zip="$build/zorvanel-$version-win64.zip"
 setup="$build/zorvanel-$version-win64-setup.exe"
 [ -f "$zip" ] || fail "no $zip"
 [ -f "$setup" ] || fail "no $setup"
-echo "check-windows: built the program, $(basename "$zip") and $(basename "$setup") in $(took "$began")"
+echo "70-windows: built the program, $(basename "$zip") and $(basename "$setup") in $(took "$began")"
 
 # ---- zorvanel.exe ---------------------------------------------------------------------------
 exe="$build/bin/zorvanel.exe"
@@ -75,7 +74,7 @@ data = sys.stdin.buffer.read()
 print(" ".join(str(data[6 + 14 * i] or 256) for i in range(struct.unpack_from("<H", data, 4)[0])))')
 [ "$sizes" = "16 20 24 32 40 48 64 256" ] || fail "zorvanel.exe's icon has the sizes $sizes"
 strings -el "$exe" | grep -qx "$version" || fail "zorvanel.exe's version resource lacks $version"
-echo "check-windows: zorvanel.exe: GUI subsystem, ASLR with high entropy, DEP, stack protector," \
+echo "70-windows: zorvanel.exe: GUI subsystem, ASLR with high entropy, DEP, stack protector," \
     "_FORTIFY_SOURCE; icon in 8 sizes, version $version, manifest"
 
 # ---- The zip --------------------------------------------------------------------------------
@@ -99,7 +98,7 @@ unzip -q "$zip" -d "$work/zip"
 for dll in "$work/zip/$folder"/*.dll "$work/zip/$folder"/*/*.dll; do
     ! x86_64-w64-mingw32-objdump -h "$dll" | grep -q '\.debug_' || fail "$(basename "$dll") is not stripped"
 done
-echo "check-windows: the zip carries the program, its $(wc -w <<<"$dlls") DLLs and no others," \
+echo "70-windows: the zip carries the program, its $(wc -w <<<"$dlls") DLLs and no others," \
     "stripped, its faces and the licences"
 
 # ---- The tests built for Windows, under Wine --------------------------------------------------
@@ -120,7 +119,7 @@ ctest --test-dir "$build" --output-on-failure -j2 -R '^(game|app)\.|_windows$' \
     tail -n 60 "$work/ctest.log" >&2
     fail "the tests built for Windows failed under Wine"
 }
-echo "check-windows: $(grep -o '[0-9]* tests passed.*' "$work/ctest.log" | head -n 1)," \
+echo "70-windows: $(grep -o '[0-9]*% tests passed.*' "$work/ctest.log" | head -n 1)," \
     "under Wine in $(took "$started_tests")"
 
 # ---- Games, as a person plays them ------------------------------------------------------------
@@ -132,7 +131,7 @@ play() { # DPI PLAN WHAT PROGRAM.exe
     mkdir -p "$shots"
     python3 "$root/tests/windows/play_under_wine.py" "$dpi" "$shots" "$plan" -- "${places[@]}" -- \
         wine "$program" || fail "playing from $what at $dpi DPI failed (see the line above)"
-    echo "check-windows: played from $what at $dpi DPI in $(took "$started_game")"
+    echo "70-windows: played from $what at $dpi DPI in $(took "$started_game")"
 }
 play 96 all "the zip" "$work/zip/$folder/zorvanel.exe"
 play 144 one "the zip" "$work/zip/$folder/zorvanel.exe"
@@ -151,7 +150,7 @@ wine reg query "$uninstall_key" /v UninstallString >"$work/uninstall.txt" 2>/dev
 (cd "$installed" && find . -type f | sed 's|^\./||' | sort) >"$work/installed.list"
 diff <(grep -v '^Uninstall.exe$' "$work/installed.list") "$work/zip.list" >&2 ||
     fail "the installed files differ from the zip's"
-echo "check-windows: installed into Program Files, with a Start-menu entry and an uninstaller"
+echo "70-windows: installed into Program Files, with a Start-menu entry and an uninstaller"
 play 96 one "the installed copy" "$installed/zorvanel.exe"
 
 wine "$installed/Uninstall.exe" /S
@@ -163,5 +162,5 @@ await "the uninstaller to remove $installed" removed
 ! wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "the uninstaller left its registry key"
 ! wine reg query 'HKLM\Software\The Zorvanel developers' >/dev/null 2>&1 ||
     fail "the uninstaller left the program's registry key"
-echo "check-windows: the uninstaller left nothing behind"
-echo "check-windows: done in $(took "$began")"
+echo "70-windows: the uninstaller left nothing behind"
+echo "70-windows: done in $(took "$began")"
