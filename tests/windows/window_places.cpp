@@ -4,10 +4,9 @@
 //   TITLE<TAB>outer left top width height<TAB>client left top width height<TAB>dpi<TAB>close box
 // in the screen's pixels, the close box as left top width height (0 0 0 0 without one). TITLE is
 // UTF-8. Ends at the end of its input.
-#include <windows.h>
-
 #include <cstdio>
 #include <string>
+#include <windows.h>
 
 namespace {
 
@@ -19,22 +18,33 @@ std::string utf8(const wchar_t *text) {
     return converted;
 }
 
-// The close box as the window itself tells where it is: the points near the top right corner
-// where it answers a hit test with HTCLOSE.
+bool answersClose(HWND window, LONG x, LONG y) {
+    return SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE;
+}
+
+// The close box as the window itself tells where it is: a point near the top right corner where
+// it answers a hit test with HTCLOSE, sought every third pixel (a close box is larger), then the
+// points that answer so across and down from it. Each hit test is a round trip to Wine's server.
 RECT closeBox(HWND window, const RECT &outer) {
-    RECT box{outer.right, outer.bottom, outer.left, outer.top};
-    for (LONG y = outer.top; y < outer.top + 60 && y < outer.bottom; ++y) {
-        for (LONG x = outer.right - 1; x >= outer.right - 90 && x >= outer.left; --x) {
-            const LRESULT hit = SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(x, y));
-            if (hit != HTCLOSE)
+    const LONG left = outer.right - 90 > outer.left ? outer.right - 90 : outer.left;
+    const LONG bottom = outer.top + 60 < outer.bottom ? outer.top + 60 : outer.bottom;
+    for (LONG y = outer.top; y < bottom; y += 3) {
+        for (LONG x = outer.right - 1; x >= left; x -= 3) {
+            if (!answersClose(window, x, y))
                 continue;
-            box.left = x < box.left ? x : box.left;
-            box.top = y < box.top ? y : box.top;
-            box.right = x + 1 > box.right ? x + 1 : box.right;
-            box.bottom = y + 1 > box.bottom ? y + 1 : box.bottom;
+            RECT box{x, y, x + 1, y + 1};
+            while (box.left > left && answersClose(window, box.left - 1, y))
+                --box.left;
+            while (box.right < outer.right && answersClose(window, box.right, y))
+                ++box.right;
+            while (box.top > outer.top && answersClose(window, x, box.top - 1))
+                --box.top;
+            while (box.bottom < bottom && answersClose(window, x, box.bottom))
+                ++box.bottom;
+            return box;
         }
     }
-    return box.right > box.left ? box : RECT{};
+    return RECT{};
 }
 
 BOOL CALLBACK report(HWND window, LPARAM) {
@@ -52,9 +62,9 @@ BOOL CALLBACK report(HWND window, LPARAM) {
     ClientToScreen(window, &origin);
     const RECT close = closeBox(window, outer);
     std::printf("%s\t%ld %ld %ld %ld\t%ld %ld %ld %ld\t%u\t%ld %ld %ld %ld\n", utf8(title).c_str(),
-                outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top,
-                origin.x, origin.y, client.right, client.bottom, GetDpiForWindow(window),
-                close.left, close.top, close.right - close.left, close.bottom - close.top);
+                outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top, origin.x,
+                origin.y, client.right, client.bottom, GetDpiForWindow(window), close.left,
+                close.top, close.right - close.left, close.bottom - close.top);
     return TRUE;
 }
 
