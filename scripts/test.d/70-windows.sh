@@ -9,9 +9,8 @@
 # the uninstaller, checking that nothing is left.
 # Wine runs in prefixes of its own on Xvfb, with none of this machine's fonts (scripts/wine.sh).
 # The pictures of every window go to build-windows/screenshots/<dpi>/.
-# With Qt for Windows in its cache it takes about 10 minutes here on two shared cores: the build
-# about 9 of them from nothing (half a minute after a change), the tests under Wine 1, the games
-# about 6.
+# With Qt for Windows in its cache it took 7.6 minutes here on two shared cores after a change
+# (build 37 s, tests under Wine 75 s, games 317 s); a new build-windows/ adds about 8 minutes.
 # Called as `bash 70-windows.sh ROOT BUILD`; BUILD (the Linux build) is not used.
 set -euo pipefail
 root=${1:?ROOT}
