@@ -78,6 +78,14 @@ class Player:
         print(f"{v['name']}: start window drawn {time.monotonic() - started:.1f} s after "
               "navigation", flush=True)
 
+    def reader_view(self):
+        """What the page offers a screen reader: the roles and names of its accessibility tree."""
+        self.browser.call("Accessibility.enable")
+        nodes = self.browser.call("Accessibility.getFullAXTree")["nodes"]
+        self.browser.call("Accessibility.disable")
+        return ", ".join(f'{n["role"]["value"]} "{n.get("name", {}).get("value", "")}"'
+                         for n in nodes if not n.get("ignored"))
+
     def measure_page(self):
         """The page's layout size in CSS pixels, and how many screenshot pixels one of them is."""
         width, height, scale, ratio = self.browser.evaluate(
@@ -262,6 +270,7 @@ class Player:
         self.open()
         self.keep("start")
         self.check(self.browser.evaluate("document.title") == "Zorvanel", "the page's title")
+        print(f"{name}: a screen reader is offered {self.reader_view()}", flush=True)
 
         # 37 = 1 + 4 + 32, told honestly.
         shot = self.play("YNYNNYN", keep=True)
@@ -346,6 +355,9 @@ class Player:
         self.tap(*again)
         self.window = "Form8"
         self.wait_for_window(timeout=120)
+        if not self.touch:
+            # The keyboard reaches the start button from the moment the page is loaded.
+            self.go("Form1", self.key, "Enter", 13)
         print(f"{name}: three games, the runaway button, another game, the farewell, the end "
               "page and a new start played", flush=True)
 
