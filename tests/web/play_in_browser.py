@@ -72,7 +72,9 @@ class Player:
                deviceScaleFactor=v["scale"], mobile=v["mobile"])
         b.call("Emulation.setTouchEmulationEnabled", enabled=self.touch, maxTouchPoints=5)
         started = time.monotonic()
+        b.events.clear()
         b.call("Page.navigate", url=self.url)
+        b.wait_for("Page.loadEventFired", 60)
         self.window = "Form8"
         self.wait_for_window(timeout=120)
         print(f"{v['name']}: start window drawn {time.monotonic() - started:.1f} s after "
@@ -352,7 +354,9 @@ class Player:
             "(() => { const r = document.getElementById('again').getBoundingClientRect();"
             " return [r.x + r.width / 2, r.y + r.height / 2]; })()")
         self.last = None
+        self.browser.events.clear()
         self.tap(*again)
+        self.browser.wait_for("Page.loadEventFired", 60)
         self.window = "Form8"
         self.wait_for_window(timeout=120)
         if not self.touch:
