@@ -2,7 +2,8 @@
 
 // What the program does on its system before its windows exist: where it answers its arguments,
 // which of Qt's window-system platforms it starts on, and what it says when it cannot start on
-// any. CMake builds one implementation: platform.cpp for Linux, platform_windows.cpp for Windows.
+// any. CMake builds one implementation: platform.cpp for Linux, platform_windows.cpp for Windows,
+// platform_web.cpp for a web page.
 //
 // On Linux, on a desktop that offers an X server (X11, or XWayland beside Wayland) the windows go
 // through X11, where the program places and frames them itself; a Wayland client cannot place its

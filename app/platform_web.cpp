@@ -1,5 +1,6 @@
 // Start-up in a web page, built with Qt for WebAssembly: the page is the desktop, and the
 // program's end is the page's to show.
+#include "command_line.h"
 #include "fonts.h"
 #include "page_windows.h"
 #include "platform.h"
@@ -9,6 +10,7 @@
 #include <QFontDatabase>
 
 #include <emscripten.h>
+#include <iostream>
 
 namespace zorvanel {
 
@@ -21,6 +23,11 @@ void addEmbeddedFaces() {
         QFontDatabase::addApplicationFont(faces.next());
 }
 } // namespace
+
+std::optional<int> answerCommandLine(std::span<const char *const> arguments) {
+    // A page passes none; the browser's console would show the answer to any.
+    return answerArguments(arguments, std::cout, std::cerr);
+}
 
 bool prepareDesktop() {
     return true;

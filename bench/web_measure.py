@@ -36,7 +36,12 @@ def load(browser, url):
     browser.received = {}
     started = time.monotonic()
     browser.call("Page.navigate", url=url)
-    while not drawn(browser):
+    while True:
+        try:
+            if drawn(browser):
+                break
+        except Failure:
+            pass  # no page to take a picture of while the navigation commits
         if time.monotonic() - started > 120:
             raise Failure(f"{url}: no window drawn in two minutes")
         time.sleep(0.02)

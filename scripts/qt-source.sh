@@ -5,6 +5,7 @@
 # configuration is never changed. Sourced by the scripts that build Qt.
 #
 #   zorvanel_qt_source DIR   unpacks Qt's source into DIR/qtbase (once) and prints that path
+#   zorvanel_qt_cached ...   builds Qt once into a cache (below)
 set -euo pipefail
 
 zorvanel_qt_source() {
@@ -33,4 +34,46 @@ CONF
     mv "$dir"/src/qt6-base-*/ "$dir/qtbase"
     rm -rf "$dir/src" "$apt"
     echo "$dir/qtbase"
+}
+
+# zorvanel_qt_cached WHAT PREFIX STEPS...: prints PREFIX once Qt for WHAT is installed there,
+# running `STEPS... PREFIX BUILD` first when it is not. One build at a time, whoever asks: a
+# second caller waits for the first and then finds the cache. The steps chain their commands
+# with && (`set -e` does not hold where a caller tests the result), their output goes to
+# BUILD.log; the build folder BUILD (PREFIX.build) is kept when they fail,
+# so that the fetched source is not fetched again, and removed once Qt is installed.
+zorvanel_qt_cached() {
+    local what=$1 prefix=$2 lock build status started
+    shift 2
+    if [ -f "$prefix/.complete" ]; then
+        echo "$prefix"
+        return 0
+    fi
+    mkdir -p "$(dirname "$prefix")"
+    exec {lock}>"$prefix.lock"
+    flock "$lock"
+    if [ -f "$prefix/.complete" ]; then
+        exec {lock}>&-
+        echo "$prefix"
+        return 0
+    fi
+    build="$prefix.build"
+    rm -rf "$prefix"
+    mkdir -p "$build" "$prefix"
+    echo "Building Qt for $what into $prefix (once)" >&2
+    started=$SECONDS
+    status=0
+    ("$@" "$prefix" "$build") >>"$build.log" 2>&1 || status=$?
+    if [ "$status" -ne 0 ]; then
+        exec {lock}>&-
+        echo "Qt for $what failed to build; the last lines of $build.log:" >&2
+        tail -n 30 "$build.log" >&2
+        return "$status"
+    fi
+    echo "Qt for $what built in $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s" >&2
+    rm -rf "$build"
+    mv "$build.log" "$prefix/build.log"
+    touch "$prefix/.complete"
+    exec {lock}>&-
+    echo "$prefix"
 }

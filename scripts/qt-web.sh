@@ -42,8 +42,20 @@ zorvanel_web_env() {
     export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 }
 
+# The steps of one build, run by zorvanel_qt_cached. A build cut short starts afresh.
+zorvanel_web_qt_steps() {
+    local prefix=$1 build=$2 src
+    rm -rf "$build/obj"
+    src=$(zorvanel_qt_source "$build") &&
+        mkdir "$build/obj" && cd "$build/obj" &&
+        "$src/configure" -prefix "$prefix" -qt-host-path /usr "${zorvanel_web_qt_options[@]}" \
+            -- -G Ninja -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -print-multiarch)/cmake" &&
+        nice -n 10 cmake --build . --parallel 2 &&
+        cmake --install .
+}
+
 zorvanel_web_qt() {
-    local version emversion key prefix build src status lock started
+    local version emversion key
     zorvanel_web_env
     version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
     emversion=$(dpkg-query -W -f='${Version}' emscripten)
@@ -51,48 +63,6 @@ zorvanel_web_qt() {
         echo "$version $emversion"
         printf '%s\n' "${zorvanel_web_qt_options[@]}"
     } | sha256sum | cut -c1-12)
-    prefix="$zorvanel_web_cache/qt-wasm-${version%%+*}-$key"
-    if [ -f "$prefix/.complete" ]; then
-        echo "$prefix"
-        return 0
-    fi
-    mkdir -p "$zorvanel_web_cache"
-    # One build at a time, whoever asks (a second caller waits and then finds the cache).
-    exec {lock}>"$zorvanel_web_cache/qt-wasm.lock"
-    flock "$lock"
-    if [ -f "$prefix/.complete" ]; then
-        exec {lock}>&-
-        echo "$prefix"
-        return 0
-    fi
-    build="$prefix.build"
-    rm -rf "$prefix" "$build/obj"
-    mkdir -p "$build" "$prefix"
-    echo "Building Qt $version for WebAssembly into $prefix (once; 10 to 20 minutes)" >&2
-    started=$SECONDS
-    # The source fetched before a failed build is kept: only its build folder starts afresh.
-    src=$(zorvanel_qt_source "$build")
-    status=0
-    # Each step only after the one before it worked: set -e does not hold in a subshell whose
-    # failure is caught.
-    (
-        mkdir "$build/obj" && cd "$build/obj" &&
-            "$src/configure" -prefix "$prefix" -qt-host-path /usr "${zorvanel_web_qt_options[@]}" \
-                -- -G Ninja -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -print-multiarch)/cmake" &&
-            nice -n 10 cmake --build . --parallel 2 &&
-            cmake --install .
-    ) >"$build.log" 2>&1 || status=$?
-    if [ "$status" -ne 0 ]; then
-        exec {lock}>&-
-        echo "Qt for WebAssembly failed to build; the last lines of $build.log:" >&2
-        tail -n 30 "$build.log" >&2
-        return "$status"
-    fi
-    echo "Qt for WebAssembly built in $(((SECONDS - started) / 60)) min" \
-        "$(((SECONDS - started) % 60)) s" >&2
-    rm -rf "$build"
-    mv "$build.log" "$prefix/build.log"
-    touch "$prefix/.complete"
-    exec {lock}>&-
-    echo "$prefix"
+    zorvanel_qt_cached WebAssembly "$zorvanel_web_cache/qt-wasm-${version%%+*}-$key" \
+        zorvanel_web_qt_steps
 }

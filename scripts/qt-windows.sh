@@ -24,8 +24,26 @@ zorvanel_windows_qt_options=(
     -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -print-multiarch)/cmake"
 )
 
+# The steps of one build, run by zorvanel_qt_cached. A build cut short goes on where it stopped.
+zorvanel_windows_qt_steps() {
+    local toolchain=$1 prefix=$2 build=$3 src
+    # The toolchain file is kept beside Qt: Qt's own toolchain file loads it from there.
+    cp "$toolchain" "$prefix/toolchain-mingw-w64.cmake" &&
+        src=$(zorvanel_qt_source "$build") &&
+        mkdir -p "$build/obj" && cd "$build/obj" &&
+        "$src/configure" -prefix "$prefix" -qt-host-path /usr "${zorvanel_windows_qt_options[@]}" \
+            -DCMAKE_TOOLCHAIN_FILE="$prefix/toolchain-mingw-w64.cmake" &&
+        nice -n 10 cmake --build . --parallel 2 &&
+        cmake --install . &&
+        # What a copy of Qt's libraries must carry: Debian's account of every file's copyright
+        # and licence, and the texts of the licences Qt's libraries are under.
+        mkdir -p "$prefix/licences" &&
+        cp "$src/debian/copyright" "$prefix/licences/copyright" &&
+        cp "$src"/LICENSES/{LGPL-3.0-only,GPL-2.0-only,GPL-3.0-only}.txt "$prefix/licences/"
+}
+
 zorvanel_windows_qt() {
-    local root toolchain version key prefix build src status
+    local root toolchain version key
     root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
     toolchain="$root/cmake/toolchain-mingw-w64.cmake"
     version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
@@ -35,53 +53,6 @@ zorvanel_windows_qt() {
         cat "$toolchain"
         x86_64-w64-mingw32-g++-posix -dumpfullversion
     } | sha256sum | cut -c1-12)
-    prefix="$zorvanel_windows_qt_cache/qt-mingw-${version%%+*}-$key"
-    if [ -f "$prefix/.complete" ]; then
-        echo "$prefix"
-        return 0
-    fi
-    mkdir -p "$zorvanel_windows_qt_cache"
-    # One build at a time, whoever asks (a second caller waits and then finds the cache).
-    exec {lock}>"$zorvanel_windows_qt_cache/qt-mingw.lock"
-    flock "$lock"
-    if [ -f "$prefix/.complete" ]; then
-        exec {lock}>&-
-        echo "$prefix"
-        return 0
-    fi
-    # A build that was cut short goes on where it stopped.
-    build="$prefix.build"
-    rm -rf "$prefix"
-    mkdir -p "$build" "$prefix"
-    echo "Building Qt $version for Windows into $prefix (once; about half an hour)" >&2
-    local started=$SECONDS
-    # The toolchain file is kept beside Qt: Qt's own toolchain file loads it from there.
-    cp "$toolchain" "$prefix/toolchain-mingw-w64.cmake"
-    src=$(zorvanel_qt_source "$build")
-    status=0
-    (
-        mkdir -p "$build/obj"
-        cd "$build/obj"
-        "$src/configure" -prefix "$prefix" -qt-host-path /usr "${zorvanel_windows_qt_options[@]}" \
-            -DCMAKE_TOOLCHAIN_FILE="$prefix/toolchain-mingw-w64.cmake"
-        nice -n 10 cmake --build . --parallel 2
-        cmake --install .
-        # What a copy of Qt's libraries must carry: Debian's account of every file's copyright
-        # and licence, and the texts of the licences Qt's libraries are under.
-        mkdir -p "$prefix/licences"
-        cp "$src/debian/copyright" "$prefix/licences/copyright"
-        cp "$src"/LICENSES/{LGPL-3.0-only,GPL-2.0-only,GPL-3.0-only}.txt "$prefix/licences/"
-    ) >>"$build.log" 2>&1 || status=$?
-    if [ "$status" -ne 0 ]; then
-        exec {lock}>&-
-        echo "Qt for Windows failed to build; the last lines of $build.log:" >&2
-        tail -n 30 "$build.log" >&2
-        return "$status"
-    fi
-    echo "Qt for Windows built in $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s" >&2
-    rm -rf "$build"
-    mv "$build.log" "$prefix/build.log"
-    touch "$prefix/.complete"
-    exec {lock}>&-
-    echo "$prefix"
+    zorvanel_qt_cached Windows "$zorvanel_windows_qt_cache/qt-mingw-${version%%+*}-$key" \
+        zorvanel_windows_qt_steps "$toolchain"
 }

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 
@@ -28,8 +29,25 @@ void wait(int ms) {
     loop.exec();
 }
 
+// Waits until the window is on the screen with its frame, active, and has stopped moving:
+// exposed, and its frame the same at three looks in a row. A loaded machine only makes this take
+// longer.
+void settle(QWidget &window) {
+    QRect last;
+    int same = 0;
+    for (int looks = 0; looks < 200 && same < 3; ++looks) {
+        wait(50);
+        const QWindow *handle = window.windowHandle();
+        const QRect frame = window.frameGeometry();
+        const bool shown =
+            handle && handle->isExposed() && window.isActiveWindow() && frame != window.geometry();
+        same = shown && frame == last ? same + 1 : 0;
+        last = frame;
+    }
+}
+
 void shoot(QWidget &window, const QString &path) {
-    wait(600);
+    settle(window);
     const QRect frame = window.frameGeometry();
     const QPixmap picture =
         window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());

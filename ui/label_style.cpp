@@ -35,16 +35,20 @@ Qt::Alignment textAlignment(const LabelStyle &style) {
     return horizontal | Qt::AlignTop;
 }
 
-int inkLeftOfStart(const QFont &font, const QString &text) {
-    if (text.isEmpty())
-        return 0;
-    QTextLayout layout(text, font);
+void layOutAsOneLine(QTextLayout &layout) {
     QTextOption option;
     option.setTextDirection(Qt::LeftToRight);
     layout.setTextOption(option);
     layout.beginLayout();
     layout.createLine();
     layout.endLayout();
+}
+
+int inkLeftOfStart(const QFont &font, const QString &text) {
+    if (text.isEmpty())
+        return 0;
+    QTextLayout layout(text, font);
+    layOutAsOneLine(layout);
     qreal left = 0;
     for (const QGlyphRun &run : layout.glyphRuns()) {
         const QRawFont face = run.rawFont();

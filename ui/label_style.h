@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+class QTextLayout;
+
 namespace zorvanel::ui {
 
 struct LabelStyle {
@@ -36,5 +38,8 @@ Qt::Alignment textAlignment(const LabelStyle &style);
 // How many pixels the ink of text, laid out from left to right in font, reaches left of the point
 // where the line starts: a final reh sweeps its tail below and past it.
 int inkLeftOfStart(const QFont &font, const QString &text);
+
+// Lays layout's text out from left to right as one line, the way a label's ink is measured.
+void layOutAsOneLine(QTextLayout &layout);
 
 } // namespace zorvanel::ui

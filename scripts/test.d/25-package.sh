@@ -79,9 +79,10 @@ if ! readelf -n "$start_files" | grep -q IBT; then
         "($start_files) are not marked for it"
 fi
 # Branch protection (BTI and PAC) exists on arm64 alone, but Debian 13's hardening-check asks for
-# it on every architecture, so on the others no program passes that line either.
-if [ "$(dpkg --print-architecture)" != arm64 ] &&
-    hardening-check --help 2>&1 | grep -q -- --nobranchprotection; then
+# it on every architecture, so on the others no program passes that line either. Its --help
+# ends with a failure status.
+checks=$(hardening-check --help 2>&1 || true)
+if [ "$(dpkg --print-architecture)" != arm64 ] && [[ $checks == *--nobranchprotection* ]]; then
     cf+=(--nobranchprotection)
 fi
 hardening-check "${cf[@]}" /usr/games/zorvanel ||

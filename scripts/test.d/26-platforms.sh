@@ -83,19 +83,8 @@ echo "26-platforms: without a desktop the program says so in a line of its own a
 # ---- The desktops ---------------------------------------------------------------------------
 start_xvfb
 
-cat >"$work/weston.ini" <<'EOF'
-[core]
-idle-time=0
-[shell]
-panel-position=none
-background-color=0xff204060
-animation=none
-close-animation=none
-startup-animation=none
-focus-animation=none
-EOF
 socket=wayland-zorvanel
-XDG_RUNTIME_DIR="$work" weston --config="$work/weston.ini" --backend=x11-backend.so \
+XDG_RUNTIME_DIR="$work" weston --config="$root/tests/wm/weston.ini" --backend=x11-backend.so \
     --use-pixman --width=1024 --height=768 --socket="$socket" >"$work/weston.log" 2>&1 &
 started+=($!)
 weston_pid=$!

@@ -72,15 +72,6 @@ report() { # desktop expected taken
 # are measured on it (tests/scaled/edge_width.py): at most 1.5 pixels wide where the text is
 # drawn at the output's resolution. As a control, the program forced onto X11 at scale 2 must
 # measure blurred.
-cat >"$work/weston.ini" <<'EOF'
-[core]
-idle-time=0
-[shell]
-panel-position=none
-background-color=0xff204060
-animation=none
-startup-animation=none
-EOF
 edge_width() { # [VAR=VALUE...]: the mean edge width of the program's text on weston's output
     env -u QT_QPA_PLATFORM XDG_SESSION_TYPE=wayland "$@" "$app" >/dev/null 2>&1 &
     local pid=$! shot
@@ -97,7 +88,7 @@ sharp() { awk -v w="$1" 'BEGIN { exit !(w <= 1.5) }'; }
 weston_desktop() { # scale expected
     local runtime="$work/weston-$1" socket=wayland-scaled
     mkdir -m 700 "$runtime"
-    XDG_RUNTIME_DIR="$runtime" weston --config="$work/weston.ini" --backend=headless-backend.so \
+    XDG_RUNTIME_DIR="$runtime" weston --config="$root/tests/wm/weston.ini" --backend=headless-backend.so \
         --use-pixman --width=1280 --height=800 --scale="$1" --socket="$socket" --xwayland \
         --debug >"$work/weston-$1.log" 2>&1 &
     local weston=$!

@@ -8,8 +8,8 @@ root=$1
 build="$root/build-asan"
 sanitize="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all"
 
-# Random use runs about four times slower here than in the plain build: its time limit is
-# raised to match. _FORTIFY_SOURCE's checked copies of the C library's functions would hide
+# Random use runs about four times slower here than in the plain build: its time limits, CTest's
+# and QTest's for one test function, are raised to match. _FORTIFY_SOURCE's checked copies of the C library's functions would hide
 # their calls from AddressSanitizer: no hardening flags here.
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVANEL_RANDOM_USE_TIMEOUT=3600 \
     -DZORVANEL_HARDENING=OFF \
@@ -19,6 +19,7 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVANEL_RANDOM
 cmake --build "$build" -j"$(nproc)"
 
 export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_init_order=1
+export QTEST_FUNCTION_TIMEOUT=3600000
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0"
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j"$(nproc)"

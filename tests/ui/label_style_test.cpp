@@ -140,12 +140,7 @@ QList<FontRow> fontRows() {
 // the line's start, in whole pixels: every glyph's ink box, wherever it stands.
 int inkLeftOfLine(const QFont &font, const QString &text) {
     QTextLayout layout(text, font);
-    QTextOption option;
-    option.setTextDirection(Qt::LeftToRight);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
+    layOutAsOneLine(layout);
     qreal left = 0;
     for (const QGlyphRun &run : layout.glyphRuns()) {
         const QList<quint32> glyphs = run.glyphIndexes();

@@ -42,6 +42,7 @@ class Browser:
                                                   suppress_origin=True)
         self.next_id = 0
         self.errors = []
+        self.events = set()  # the methods of the events seen since it was last cleared
         for domain in ("Page", "Runtime", "Log"):
             self.call(domain + ".enable")
 
@@ -56,20 +57,37 @@ class Browser:
                 self.process.kill()
             shutil.rmtree(self.profile, ignore_errors=True)
 
-    def call(self, method, **params):
+    def call(self, method, answer_within=120, **params):
         self.next_id += 1
         self.socket.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
+        deadline = time.monotonic() + answer_within
         while True:
-            message = json.loads(self.socket.recv())
+            message = self.receive(deadline, f"{method}: no answer in {answer_within} s")
             if message.get("id") == self.next_id:
                 if "error" in message:
                     raise Failure(f"{method}: {message['error']}")
                 return message.get("result", {})
             self.note(message)
 
+    def wait_for(self, event, seconds):
+        """Takes the browser's messages until it reports the event (see events)."""
+        deadline = time.monotonic() + seconds
+        while event not in self.events:
+            self.note(self.receive(deadline, f"the browser did not report {event} in {seconds} s"))
+
+    def receive(self, deadline, late):
+        # A late answer to a call given up on is read later as any other message, and left.
+        self.socket.settimeout(max(0.01, deadline - time.monotonic()))
+        try:
+            return json.loads(self.socket.recv())
+        except websocket.WebSocketTimeoutException:
+            raise Failure(late) from None
+
     def note(self, message):
-        """Keeps every error the console shows."""
+        """Keeps every error the console shows, and which events came."""
         method, params = message.get("method"), message.get("params", {})
+        if method:
+            self.events.add(method)
         if method == "Runtime.exceptionThrown":
             details = params["exceptionDetails"]
             text = details.get("exception", {}).get("description") or details.get("text")
@@ -85,5 +103,6 @@ class Browser:
         return result["result"].get("value")
 
     def screenshot(self):
-        data = self.call("Page.captureScreenshot", format="png")["data"]
+        # Chromium may leave a picture taken as the page navigates unanswered.
+        data = self.call("Page.captureScreenshot", answer_within=15, format="png")["data"]
         return Image.open(io.BytesIO(base64.b64decode(data))).convert("RGB")

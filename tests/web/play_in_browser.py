@@ -72,19 +72,30 @@ class Player:
                deviceScaleFactor=v["scale"], mobile=v["mobile"])
         b.call("Emulation.setTouchEmulationEnabled", enabled=self.touch, maxTouchPoints=5)
         started = time.monotonic()
+        b.events.clear()
         b.call("Page.navigate", url=self.url)
+        b.wait_for("Page.loadEventFired", 60)
         self.window = "Form8"
         self.wait_for_window(timeout=120)
         print(f"{v['name']}: start window drawn {time.monotonic() - started:.1f} s after "
               "navigation", flush=True)
+
+    def reader_view(self):
+        """What the page offers a screen reader: the roles and names of its accessibility tree."""
+        self.browser.call("Accessibility.enable")
+        nodes = self.browser.call("Accessibility.getFullAXTree")["nodes"]
+        self.browser.call("Accessibility.disable")
+        return ", ".join(f'{n["role"]["value"]} "{n.get("name", {}).get("value", "")}"'
+                         for n in nodes if not n.get("ignored"))
 
     def measure_page(self):
         """The page's layout size in CSS pixels, and how many screenshot pixels one of them is."""
         width, height, scale, ratio = self.browser.evaluate(
             "[innerWidth, innerHeight, visualViewport.scale, devicePixelRatio]")
         self.page = (width, height)
-        self.zoom = scale  # screen CSS pixels per CSS pixel of the page
-        self.pixels = ratio * scale  # screenshot pixels per CSS pixel of the page
+        # The page may be shown scaled down (a phone): input events take the page's own CSS
+        # pixels, screenshots have the device's pixels of the page as it is shown.
+        self.pixels = ratio * scale
 
     def client_rect(self, window):
         """Where the window's client area stands if it is centred in the page, in page pixels."""
@@ -95,11 +106,11 @@ class Player:
         return left + BORDER, top + 2 * BORDER + TITLE, cw, ch
 
     def point(self, window, box):
-        """The middle of a control, in the screen's CSS pixels (what input events take)."""
+        """The middle of a control, in the page's CSS pixels."""
         left, top, _, _ = self.client_rect(window)
         x = left + (box[0] + box[2] / 2) / 15
         y = top + (box[1] + box[3] / 2) / 15
-        return x * self.zoom, y * self.zoom
+        return x, y
 
     # Seeing ----------------------------------------------------------------------------------
 
@@ -182,27 +193,38 @@ class Player:
 
     # Acting ----------------------------------------------------------------------------------
 
-    def press(self, window, box):
-        x, y = self.point(window, box)
+    def tap(self, x, y):
+        """A click at a point of the screen (CSS pixels), or on a phone a finger's plain tap."""
         b = self.browser
         if self.touch:
             b.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
             b.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
-        else:
-            b.call("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y)
-            b.call("Input.dispatchMouseEvent", type="mousePressed", x=x, y=y, button="left",
-                   clickCount=1)
-            b.call("Input.dispatchMouseEvent", type="mouseReleased", x=x, y=y, button="left",
-                   clickCount=1)
+            return
+        b.call("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y)
+        for kind in ("mousePressed", "mouseReleased"):
+            b.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", clickCount=1)
+
+    def press(self, window, box):
+        self.tap(*self.point(window, box))
 
     def hover(self, window, box):
-        """The pointer onto a control, or on a phone a plain tap on it."""
+        """The pointer moved onto a control, or on a phone a plain tap on it."""
         if self.touch:
             self.press(window, box)
-        else:
-            x, y = self.point(window, box)
-            self.browser.call("Input.dispatchMouseEvent", type="mouseMoved", x=x - 20, y=y)
-            self.browser.call("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y)
+            return
+        x, y = self.point(window, box)
+        for dx in (-20, 0):
+            self.browser.call("Input.dispatchMouseEvent", type="mouseMoved", x=x + dx, y=y)
+
+    def slide(self, window, box):
+        """A finger that lands on a control and slides on."""
+        x, y = self.point(window, box)
+        b = self.browser
+        b.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
+        for dx in (5, 10, 15):
+            b.call("Input.dispatchTouchEvent", type="touchMove",
+                   touchPoints=[{"x": x + dx, "y": y}])
+        b.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
 
     def key(self, name, code):
         for kind in ("rawKeyDown", "keyUp"):
@@ -250,6 +272,7 @@ class Player:
         self.open()
         self.keep("start")
         self.check(self.browser.evaluate("document.title") == "Zorvanel", "the page's title")
+        print(f"{name}: a screen reader is offered {self.reader_view()}", flush=True)
 
         # 37 = 1 + 4 + 32, told honestly.
         shot = self.play("YNYNNYN", keep=True)
@@ -266,7 +289,8 @@ class Player:
                    and not self.has_button(shot, "Form9", RIGHT_WRONG),
                    "خطأ ran from the " + ("finger" if self.touch else "pointer") + " to the left")
         self.keep("result-runaway")
-        shot = self.go("Form9", self.hover, "Form9", LEFT_WRONG)
+        # Back again: on a phone, from a finger that slides on it.
+        shot = self.go("Form9", self.slide if self.touch else self.hover, "Form9", LEFT_WRONG)
         self.check(self.has_button(shot, "Form9", RIGHT_WRONG)
                    and not self.has_button(shot, "Form9", LEFT_WRONG), "خطأ ran back")
 
@@ -315,16 +339,7 @@ class Player:
         left, top, cw, _ = self.client_rect("Form10")
         close_x = left + cw - TITLE / 2
         close_y = top - BORDER - TITLE / 2
-        x, y = close_x * self.zoom, close_y * self.zoom
-        if self.touch:
-            self.browser.call("Input.dispatchTouchEvent", type="touchStart",
-                              touchPoints=[{"x": x, "y": y}])
-            self.browser.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
-        else:
-            for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
-                self.browser.call("Input.dispatchMouseEvent", type=kind, x=x, y=y,
-                                  button="left" if kind != "mouseMoved" else "none",
-                                  clickCount=1)
+        self.tap(close_x, close_y)
         deadline = time.monotonic() + 10
         while not self.browser.evaluate("!document.getElementById('ended').hidden"):
             if time.monotonic() > deadline:
@@ -339,18 +354,14 @@ class Player:
             "(() => { const r = document.getElementById('again').getBoundingClientRect();"
             " return [r.x + r.width / 2, r.y + r.height / 2]; })()")
         self.last = None
-        x, y = again[0] * self.zoom, again[1] * self.zoom
-        if self.touch:
-            self.browser.call("Input.dispatchTouchEvent", type="touchStart",
-                              touchPoints=[{"x": x, "y": y}])
-            self.browser.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
-        else:
-            for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
-                self.browser.call("Input.dispatchMouseEvent", type=kind, x=x, y=y,
-                                  button="left" if kind != "mouseMoved" else "none",
-                                  clickCount=1)
+        self.browser.events.clear()
+        self.tap(*again)
+        self.browser.wait_for("Page.loadEventFired", 60)
         self.window = "Form8"
         self.wait_for_window(timeout=120)
+        if not self.touch:
+            # The keyboard reaches the start button from the moment the page is loaded.
+            self.go("Form1", self.key, "Enter", 13)
         print(f"{name}: three games, the runaway button, another game, the farewell, the end "
               "page and a new start played", flush=True)
 

@@ -23,11 +23,14 @@ stop_wm() {
 }
 trap stop_wm EXIT
 
-# The window manager that has announced itself on the root window, if any.
+# The window manager that has announced itself on the root window, if any. A window manager
+# that is still starting can keep the X server from answering for a while: each question has
+# a time limit, so that the deadline below holds.
 announced() {
     local check
-    check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -o '0x[0-9a-f]*') || return 0
-    xprop -id "$check" _NET_WM_NAME 2>/dev/null | sed -n 's/.*= "\(.*\)"/\1/p'
+    check=$(timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -o '0x[0-9a-f]*') ||
+        return 0
+    timeout 5 xprop -id "$check" _NET_WM_NAME 2>/dev/null | sed -n 's/.*= "\(.*\)"/\1/p'
 }
 deadline=$((SECONDS + 60))
 until [ "$(announced)" = "$name" ]; do

@@ -123,6 +123,10 @@ class JumpWatcher(threading.Thread):
     def note(self, window_id):
         """Notes where the client window stands now, if it is seen."""
         window = self.display.create_resource_object("window", window_id)
+        # The questions below are asked with the server held, so that their answers describe
+        # one moment: otherwise a window being hidden can be found viewable by the first and
+        # already taken out of its frame by the next, a place it never had on the screen.
+        self.display.grab_server()
         try:
             seen = window.get_attributes().map_state == X.IsViewable
             opacity = window.get_full_property(self.opacity, X.AnyPropertyType)
@@ -151,6 +155,9 @@ class JumpWatcher(threading.Thread):
                     seen = False
         except xerror.XError:
             return
+        finally:
+            self.display.ungrab_server()
+            self.display.flush()
         with self.lock:
             if not seen:
                 self.end_showing(window_id)

@@ -4,18 +4,23 @@
 # site on 127.0.0.1 and plays it in headless chromium through the DevTools protocol at a laptop's
 # and a phone's viewport (tests/web/play_in_browser.py), keeping a screenshot of every window in
 # docs/screenshots/web/.
-# Called as `bash scripts/check-web ROOT BUILD` (ROOT: the checkout; BUILD: its Linux build).
+# Called as `bash 75-web.sh ROOT BUILD`; the Linux build is not used.
 set -euo pipefail
 root=${1:?ROOT}
 source "$root/scripts/deps.sh"
 zorvanel_install_missing chromium python3-websocket python3-pil
 
+fail() {
+    echo "75-web: FAILED: $*" >&2
+    exit 1
+}
 started=$SECONDS
-"$root/scripts/build-web"
+"$root/scripts/build-web" || fail "the site did not build (scripts/build-web, output above)"
 echo "75-web: site built in $((SECONDS - started)) s"
 
 echo "75-web: the game library's tests under node"
-ctest --test-dir "$root/build-web" --output-on-failure
+ctest --test-dir "$root/build-web" --output-on-failure ||
+    fail "the game library's tests built for WebAssembly failed under node"
 
 work=$(mktemp -d)
 server=
@@ -34,11 +39,11 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 if [ -z "$url" ]; then
-    echo "75-web: FAILED: the site could not be served" >&2
     cat "$work/server" >&2
-    exit 1
+    fail "the site could not be served"
 fi
 
 played=$SECONDS
-/usr/bin/python3 "$root/tests/web/play_in_browser.py" "$url" "$root/docs/screenshots/web"
+/usr/bin/python3 "$root/tests/web/play_in_browser.py" "$url" "$root/docs/screenshots/web" ||
+    fail "the page did not play as it should in chromium (the line above says what)"
 echo "75-web: played in $((SECONDS - played)) s; the whole check took $((SECONDS - started)) s"
