@@ -11,7 +11,7 @@ if grep -qx 'VERSION_CODENAME=bookworm' /etc/os-release 2>/dev/null; then
 fi
 
 ZORVANEL_PACKAGES=(
-    cmake g++ make pkgconf dpkg-dev
+    cmake g++ make pkgconf dpkg-dev python3
     qt6-base-dev libgl-dev libwayland-dev wayland-protocols libxcb1-dev
     libgtest-dev libbenchmark-dev
     fonts-sil-scheherazade fonts-noto-ui-core "$zorvanel_liberation"

@@ -9,7 +9,7 @@ root=${1:?ROOT}
 build=${2:?BUILD}
 source "$root/scripts/deps.sh"
 zorvanel_install_missing xvfb x11-utils xdotool wmctrl dbus openbox metacity kwin-x11 breeze \
-    mutter xwayland python3
+    mutter xwayland python3 python3-xlib
 
 under="$root/tests/wm/under_window_manager.sh"
 

@@ -7,8 +7,8 @@ set -euo pipefail
 root=${1:?ROOT}
 build=${2:?BUILD}
 source "$root/scripts/deps.sh"
-zorvanel_install_missing dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 xvfb xauth openbox \
-    x11-utils xdotool
+zorvanel_install_missing dbus at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0 xvfb xauth \
+    openbox x11-utils xdotool
 
 # The Debian python, which has pyatspi, whatever python3 comes first on PATH.
 dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" \
