@@ -12,6 +12,8 @@
 #include <emscripten.h>
 #include <iostream>
 
+using namespace Qt::StringLiterals;
+
 namespace zorvanel {
 
 namespace {
@@ -34,6 +36,9 @@ bool prepareDesktop() {
 }
 
 void desktopStarted() {
+    // Qt's accessibility in the page stays off until a screen reader asks for it through an
+    // action the platform offers first in every window, in this text.
+    qApp->setProperty("_q_wasmScreenReaderAction", u"تفعيل قارئ الشاشة"_s);
     addEmbeddedFaces();
     // The platform draws the windows' title bars in the application's font.
     QApplication::setFont(ui::fontOf(ui::DefaultFont));

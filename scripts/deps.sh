@@ -3,19 +3,20 @@
 # missing. Sourced by the other scripts; run it alone to prepare a machine.
 set -euo pipefail
 
-# Liberation Sans 2, the Latin face: in fonts-liberation2 on Debian 12, whose fonts-liberation
-# is still version 1; in fonts-liberation from Debian 13 on.
-zorvanel_liberation=fonts-liberation
-if grep -qx 'VERSION_CODENAME=bookworm' /etc/os-release 2>/dev/null; then
-    zorvanel_liberation=fonts-liberation2
-fi
+# The packages of the build, its tests and its checks on the Debian release CODENAME (bookworm,
+# trixie, ...). Liberation Sans 2, the Latin face: in fonts-liberation2 on Debian 12, whose
+# fonts-liberation is still version 1; in fonts-liberation from Debian 13 on.
+zorvanel_packages_of() {
+    local liberation=fonts-liberation
+    [ "$1" != bookworm ] || liberation=fonts-liberation2
+    echo cmake g++ make pkgconf dpkg-dev python3 \
+        qt6-base-dev libgl-dev libwayland-dev wayland-protocols libxcb1-dev \
+        libgtest-dev libbenchmark-dev \
+        fonts-sil-scheherazade fonts-noto-ui-core "$liberation"
+}
 
-ZORVANEL_PACKAGES=(
-    cmake g++ make pkgconf dpkg-dev python3
-    qt6-base-dev libgl-dev libwayland-dev wayland-protocols libxcb1-dev
-    libgtest-dev libbenchmark-dev
-    fonts-sil-scheherazade fonts-noto-ui-core "$zorvanel_liberation"
-)
+# shellcheck disable=SC2207 # the names hold no blanks
+ZORVANEL_PACKAGES=($(zorvanel_packages_of "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")"))
 
 zorvanel_install_missing() {
     local missing=() p

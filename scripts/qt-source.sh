@@ -5,7 +5,8 @@
 # configuration is never changed. Sourced by the scripts that build Qt.
 #
 #   zorvanel_qt_source DIR   unpacks Qt's source into DIR/qtbase (once) and prints that path
-#   zorvanel_qt_cached ...   builds Qt once into a cache (below)
+#   zorvanel_cached ...      builds something once into a cache (below)
+#   zorvanel_qt_cached ...   the same for a Qt
 set -euo pipefail
 
 zorvanel_qt_source() {
@@ -36,13 +37,13 @@ CONF
     echo "$dir/qtbase"
 }
 
-# zorvanel_qt_cached WHAT PREFIX STEPS...: prints PREFIX once Qt for WHAT is installed there,
-# running `STEPS... PREFIX BUILD` first when it is not. One build at a time, whoever asks: a
+# zorvanel_cached WHAT PREFIX STEPS...: prints PREFIX once WHAT is installed there, running
+# `STEPS... PREFIX BUILD` first when it is not. One build at a time, whoever asks: a
 # second caller waits for the first and then finds the cache. The steps chain their commands
 # with && (`set -e` does not hold where a caller tests the result), their output goes to
 # BUILD.log; the build folder BUILD (PREFIX.build) is kept when they fail,
-# so that the fetched source is not fetched again, and removed once Qt is installed.
-zorvanel_qt_cached() {
+# so that the fetched source is not fetched again, and removed once the steps succeed.
+zorvanel_cached() {
     local what=$1 prefix=$2 lock build status started
     shift 2
     if [ -f "$prefix/.complete" ]; then
@@ -60,20 +61,27 @@ zorvanel_qt_cached() {
     build="$prefix.build"
     rm -rf "$prefix"
     mkdir -p "$build" "$prefix"
-    echo "Building Qt for $what into $prefix (once)" >&2
+    echo "Building $what into $prefix (once)" >&2
     started=$SECONDS
     status=0
     ("$@" "$prefix" "$build") >>"$build.log" 2>&1 || status=$?
     if [ "$status" -ne 0 ]; then
         exec {lock}>&-
-        echo "Qt for $what failed to build; the last lines of $build.log:" >&2
+        echo "$what failed to build; the last lines of $build.log:" >&2
         tail -n 30 "$build.log" >&2
         return "$status"
     fi
-    echo "Qt for $what built in $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s" >&2
+    echo "$what built in $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s" >&2
     rm -rf "$build"
     mv "$build.log" "$prefix/build.log"
     touch "$prefix/.complete"
     exec {lock}>&-
     echo "$prefix"
+}
+
+# zorvanel_qt_cached TARGET PREFIX STEPS...: zorvanel_cached for Qt for TARGET.
+zorvanel_qt_cached() {
+    local target=$1
+    shift
+    zorvanel_cached "Qt for $target" "$@"
 }

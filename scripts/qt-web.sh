@@ -21,12 +21,14 @@ zorvanel_web_qt_options=(
     -no-feature-printsupport -no-feature-dbus -no-feature-testlib
 )
 
-# Qt looks for an emscripten SDK's layout: $EMSDK/.emscripten naming the emscripten folder,
-# and that folder holding emcc and its CMake files. Debian's emscripten lives in /usr: a folder
-# of links poses as the SDK. Debian's emscripten takes its JavaScript modules from
+# Qt looks for an emscripten SDK's layout: $EMSDK/.emscripten naming the emscripten folder
+# within it in single quotes (Qt reads only what stands between them), and that folder holding
+# emcc and its CMake files. Debian's emscripten lives in /usr: a folder of links poses as the SDK, one
+# for each version of emscripten. Debian's emscripten takes its JavaScript modules from
 # /usr/share/nodejs, which a node of another origin does not search by itself.
 zorvanel_web_env() {
-    local sdk="$zorvanel_web_cache/emsdk-debian" em f
+    local sdk em f
+    sdk="$zorvanel_web_cache/emsdk-debian-$(dpkg-query -W -f='${Version}' emscripten)"
     em="$sdk/upstream/emscripten"
     if [ ! -f "$sdk/.emscripten" ]; then
         mkdir -p "$em"
@@ -42,26 +44,46 @@ zorvanel_web_env() {
     export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 }
 
-# The steps of one build, run by zorvanel_qt_cached. A build cut short starts afresh.
-zorvanel_web_qt_steps() {
-    local prefix=$1 build=$2 src
-    rm -rf "$build/obj"
-    src=$(zorvanel_qt_source "$build") &&
-        mkdir "$build/obj" && cd "$build/obj" &&
-        "$src/configure" -prefix "$prefix" -qt-host-path /usr "${zorvanel_web_qt_options[@]}" \
-            -- -G Ninja -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -print-multiarch)/cmake" &&
-        nice -n 10 cmake --build . --parallel 2 &&
-        cmake --install .
+# Our changes to Qt's WebAssembly platform, applied to its source before it is built, in the
+# order of their names; each names what it mends in a comment beside every change.
+zorvanel_web_qt_patches() {
+    local root
+    root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+    find "$root/web/qt-patches" -name '*.patch' 2>/dev/null | sort
 }
 
+# The steps of one build, run by zorvanel_qt_cached. The source is patched once; a build cut
+# short after configure goes on where it stopped, one cut short before it starts afresh.
+zorvanel_web_qt_steps() {
+    local prefix=$1 build=$2 src patch
+    src=$(zorvanel_qt_source "$build") || return
+    if [ ! -f "$src/.zorvanel-patched" ]; then
+        for patch in $(zorvanel_web_qt_patches); do
+            echo "Applying $patch" && patch -d "$src" -p1 --batch <"$patch" || return
+        done
+        touch "$src/.zorvanel-patched"
+    fi
+    if [ ! -f "$build/obj/.configured" ]; then
+        rm -rf "$build/obj"
+        mkdir "$build/obj" && (cd "$build/obj" &&
+            "$src/configure" -prefix "$prefix" -qt-host-path /usr "${zorvanel_web_qt_options[@]}" \
+                -- -G Ninja -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -print-multiarch)/cmake") &&
+            touch "$build/obj/.configured" || return
+    fi
+    cd "$build/obj" && nice -n 19 cmake --build . --parallel 2 && cmake --install .
+}
+
+# The cache is keyed by Qt's and emscripten's Debian versions, configure's options and the
+# patches.
 zorvanel_web_qt() {
-    local version emversion key
+    local version emversion key patch
     zorvanel_web_env
     version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
     emversion=$(dpkg-query -W -f='${Version}' emscripten)
     key=$({
         echo "$version $emversion"
         printf '%s\n' "${zorvanel_web_qt_options[@]}"
+        for patch in $(zorvanel_web_qt_patches); do cat "$patch"; done
     } | sha256sum | cut -c1-12)
     zorvanel_qt_cached WebAssembly "$zorvanel_web_cache/qt-wasm-${version%%+*}-$key" \
         zorvanel_web_qt_steps

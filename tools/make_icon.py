@@ -22,6 +22,13 @@ WINDOWS_ICO_SIZES = (16, 20, 24, 32, 40, 48, 64, 256)
 ICO_PNG_PATH = "ui/resources/zorvanel-32.png"
 APP_ID = "io.github.zorvanel.Zorvanel"
 PNG_SIZES = (16, 32, 48, 64, 128, 256)
+# The web page's icons, for its manifest: two sizes, and a maskable one whose disc stands in the
+# safe zone (a circle 80 % of the icon wide) on the rim's colour to the edges, for launchers that
+# cut icons to their own shape.
+WEB_ICON_SIZES = (192, 512)
+WEB_ICON_PATH = "web/icons/zorvanel-%d.png"
+WEB_MASKABLE_PATH = "web/icons/zorvanel-maskable-512.png"
+MASKABLE_SCALE = 0.8 / (2 * 0.48)
 SAMPLES = 4  # supersampling grid per pixel side
 
 # Design, in units of the canvas width (centre at 0.5, 0.5).
@@ -69,8 +76,9 @@ def shade(x, y):
     return lerp(colour, GLOW, glow_alpha(t / GLOW_R))
 
 
-def render(size):
-    # Rows of (r, g, b, a) pixels; alpha is the share of samples inside the disc.
+def render(size, scale=1.0, fill=None):
+    # Rows of (r, g, b, a) pixels; alpha is the share of samples inside the disc. The disc
+    # drawn scale times its size, on fill where given.
     n = SAMPLES * SAMPLES
     rows = []
     for py in range(size):
@@ -79,8 +87,9 @@ def render(size):
             acc, hits = [0.0, 0.0, 0.0], 0
             for sy in range(SAMPLES):
                 for sx in range(SAMPLES):
-                    c = shade((px + (sx + 0.5) / SAMPLES) / size,
-                              (py + (sy + 0.5) / SAMPLES) / size)
+                    c = shade(0.5 + ((px + (sx + 0.5) / SAMPLES) / size - 0.5) / scale,
+                              0.5 + ((py + (sy + 0.5) / SAMPLES) / size - 0.5) / scale)
+                    c = fill if c is None else c
                     if c is not None:
                         hits += 1
                         acc = [a + b for a, b in zip(acc, c)]
@@ -281,6 +290,9 @@ def generate():
             files[ICO_PNG_PATH] = ico_png_bytes(rows)
     files[WINDOWS_ICO_PATH] = windows_ico_bytes([(n, drawn[n]) for n in WINDOWS_ICO_SIZES])
     files["%s/scalable/apps/%s.svg" % (icons, APP_ID)] = svg_text()
+    for n in WEB_ICON_SIZES:
+        files[WEB_ICON_PATH % n] = png_bytes(render(n))
+    files[WEB_MASKABLE_PATH] = png_bytes(render(512, MASKABLE_SCALE, RIM))
     return files, palette_size
 
 

@@ -1,6 +1,7 @@
 'use strict';
-// Starts Zorvanel in the page: fits the page to a small screen, gives Qt the page as its screen,
-// and shows the end of the game when the program ends.
+// Starts Zorvanel in the page: fits the page to a small screen, keeps the site for visits
+// without a network, gives Qt the page as its screen, and shows the end of the game when the
+// program ends. Where the page cannot run, it says why in one line.
 (function () {
     // The widest window with its frame and the tallest, in CSS pixels, with a little room.
     const neededWidth = 410;
@@ -30,6 +31,33 @@
         document.getElementById('again').focus();
     });
     document.getElementById('again').addEventListener('click', () => location.reload());
+
+    // A page opened from a file has no site to fetch the program from; a browser without
+    // WebAssembly cannot run it.
+    if (location.protocol === 'file:') {
+        show('from-file');
+        return;
+    }
+    if (typeof WebAssembly !== 'object') {
+        show('no-wasm');
+        return;
+    }
+    if (typeof createQtAppInstance !== 'function') {
+        show('failed');
+        return;
+    }
+
+    // The service worker keeps the site. When a new site's worker takes over from the one that
+    // served this page, the page loads again, from the new site.
+    if ('serviceWorker' in navigator) {
+        const updating = Boolean(navigator.serviceWorker.controller);
+        navigator.serviceWorker.addEventListener('controllerchange', () => {
+            if (updating)
+                location.reload();
+        });
+        navigator.serviceWorker.register('service-worker.js').catch(
+            (error) => console.warn('The site is not kept for visits without a network:', error));
+    }
 
     createQtAppInstance({
         qtContainerElements: [screenElement],

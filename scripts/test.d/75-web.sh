@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The web page: builds it with scripts/build-web (Qt for WebAssembly from its cache, built once
-# when missing), runs the game library's tests built for WebAssembly under node, then serves the
+# when missing) and runs the game library's tests built for WebAssembly under node, then serves the
 # site on 127.0.0.1 and plays it in headless chromium through the DevTools protocol at a laptop's
 # and a phone's viewport (tests/web/play_in_browser.py), keeping a screenshot of every window in
 # docs/screenshots/web/.
@@ -15,12 +15,11 @@ fail() {
     exit 1
 }
 started=$SECONDS
-"$root/scripts/build-web" || fail "the site did not build (scripts/build-web, output above)"
-echo "75-web: site built in $((SECONDS - started)) s"
-
-echo "75-web: the game library's tests under node"
-ctest --test-dir "$root/build-web" --output-on-failure ||
-    fail "the game library's tests built for WebAssembly failed under node"
+# The game library's tests run under node where the site is built (a Debian 13 root on an
+# older release).
+"$root/scripts/build-web" --test ||
+    fail "the site did not build, or the game library's tests failed under node (output above)"
+echo "75-web: site built and the game library's tests passed in $((SECONDS - started)) s"
 
 work=$(mktemp -d)
 server=

@@ -99,7 +99,9 @@ class Browser:
             self.errors.append(f"log: {params['entry']['text']}")
 
     def evaluate(self, expression):
-        result = self.call("Runtime.evaluate", expression=expression, returnByValue=True)
+        """The expression's value; a promise's, once it is settled."""
+        result = self.call("Runtime.evaluate", expression=expression, returnByValue=True,
+                           awaitPromise=True)
         return result["result"].get("value")
 
     def screenshot(self):

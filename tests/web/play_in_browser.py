@@ -5,7 +5,7 @@ games (an ordinary number, 93 shown as 90, a contradiction above 93), the runawa
 another game, the farewell, its close box and the end page, and a new start from there. Checks
 what a player sees on the screenshots (each window framed, whole and centred in the page, the
 result's heading and number), that the browser's console shows no error, and keeps a screenshot
-of every window.
+of every window. Then plays a game as a screen reader's player does (tests/web/screen_reader.py).
 
     play_in_browser.py URL SCREENSHOT_DIR
 
@@ -19,13 +19,16 @@ from PIL import Image, ImageChops
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from devtools import Browser, Failure  # noqa: E402
+from screen_reader import play_by_reader  # noqa: E402
+from kept_site import check_manifest, cut_network, wait_until_kept  # noqa: E402
 
 # Qt's frame around a window in the page, in CSS pixels: a 4-pixel border, and an 18-pixel
 # title bar inside the top one.
 BORDER = 4
 TITLE = 18
-# The page around the windows.
+# The page around the windows, and how much darker a window's shadow makes it at most.
 BACKGROUND = (51, 51, 51)
+SHADOW = 24
 
 # Client areas in twips (15 to a CSS pixel), as the windows' design gives them.
 SIZES = {
@@ -129,9 +132,12 @@ class Player:
         return previous
 
     def frame_box(self, shot):
-        """The bounding box of everything drawn over the page's background, in page pixels."""
+        """The bounding box of everything drawn over the page's background, in page pixels. The
+        soft shadow Qt casts around a window darkens the page a little: only what stands clearly
+        apart from the background counts."""
         background = Image.new("RGB", shot.size, BACKGROUND)
-        box = ImageChops.difference(shot, background).getbbox()
+        difference = ImageChops.difference(shot, background).convert("L")
+        box = difference.point(lambda v: 255 if v > SHADOW else 0).getbbox()
         if box is None:
             return None
         return tuple(round(c / self.pixels) for c in box)
@@ -366,6 +372,27 @@ class Player:
               "page and a new start played", flush=True)
 
 
+def play_offline(browser, url, shots):
+    """The manifest, then the page kept by its service worker opens with the network cut and
+    plays a game on the phone."""
+    player = Player(browser, url, PHONE, shots)
+    player.open()
+    manifest = check_manifest(browser)
+    kept = wait_until_kept(browser)
+    cut_network(browser, offline=True)
+    try:
+        player.last = None
+        player.open()
+        shot = player.play("YNYNNYN")
+        heading, red, _ = player.result(shot)
+        player.check(heading and red > 50, "offline: 37's heading and red number shown")
+    finally:
+        cut_network(browser, offline=False)
+    print(f"offline: the manifest names {manifest['name']} ({manifest['lang']}, "
+          f"{manifest['dir']}, {manifest['display']}); the worker keeps {len(kept)} files; with "
+          "the network cut the page opened and played a game of 37", flush=True)
+
+
 def main():
     url, shots = sys.argv[1], sys.argv[2]
     os.makedirs(shots, exist_ok=True)
@@ -373,6 +400,15 @@ def main():
     try:
         for viewport in (LAPTOP, PHONE):
             Player(browser, url, viewport, shots).run()
+        # A screen reader's player, on a fresh page: the tree before and after the action that
+        # turns the accessibility on, then a game played through the tree alone.
+        Player(browser, url, LAPTOP, shots).open()
+        before, after = play_by_reader(browser)
+        print(f"screen reader: with the start window shown the page offers {before}; once "
+              f"the accessibility is on: {after}", flush=True)
+        print("screen reader: a game of 45 played through the accessibility tree, each window "
+              "taking the focus as it appeared", flush=True)
+        play_offline(browser, url, shots)
         if browser.errors:
             raise Failure("the console showed errors:\n  " + "\n  ".join(browser.errors))
     except Failure as failure:
