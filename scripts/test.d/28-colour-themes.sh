@@ -13,7 +13,8 @@ set -euo pipefail
 root=${1:?ROOT}
 build=${2:?BUILD}
 source "$root/scripts/deps.sh"
-zorvanel_install_missing xvfb metacity x11-utils xdotool imagemagick python3 qt6ct adwaita-qt6
+zorvanel_install_missing xvfb metacity x11-utils xdotool imagemagick python3 qt6ct adwaita-qt6 \
+    fonts-dejavu-core
 
 app="$build/app/zorvanel"
 measure=("/usr/bin/python3" "$root/tests/contrast/contrast.py")

@@ -82,7 +82,7 @@ edge_width() { # [VAR=VALUE...]: the mean edge width of the program's text on we
     wait "$pid" 2>/dev/null || true
     shot=$(ls "$work"/wayland-screenshot-*.png | head -n 1)
     convert "$shot" -colorspace Gray "pgm:$work/shot.pgm"
-    python3 "$root/tests/scaled/edge_width.py" "$work/shot.pgm" | cut -d' ' -f1
+    /usr/bin/python3 "$root/tests/scaled/edge_width.py" "$work/shot.pgm" | cut -d' ' -f1
 }
 sharp() { awk -v w="$1" 'BEGIN { exit !(w <= 1.5) }'; }
 weston_desktop() { # scale expected

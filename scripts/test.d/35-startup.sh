@@ -13,7 +13,7 @@ set -euo pipefail
 root=${1:?ROOT}
 build=${2:?BUILD}
 source "$root/scripts/deps.sh"
-zorvanel_install_missing valgrind
+zorvanel_install_missing valgrind fonts-dejavu-core
 
 fail() {
     echo "35-startup: $*" >&2

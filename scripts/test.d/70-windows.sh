@@ -49,7 +49,7 @@ done
 # The stack protector's checks come from libssp. _FORTIFY_SOURCE leaves a trace in the program
 # only where the code calls a C function it checks, so the compiler's commands tell of it.
 grep -qw __stack_chk_fail <<<"$headers" || fail "zorvanel.exe has no stack protector"
-unfortified=$(python3 - "$build/compile_commands.json" "$root" <<'PY'
+unfortified=$(/usr/bin/python3 - "$build/compile_commands.json" "$root" <<'PY'
 import json, sys
 root = sys.argv[2] + "/"
 for entry in json.load(open(sys.argv[1])):
@@ -67,7 +67,7 @@ for type in 14 16 24; do
     grep -q -- "--type=$type " <<<"$resources" || fail "zorvanel.exe has no resource of type $type"
 done
 # The icon's sizes, from its group directory (entries of 14 bytes; a width of 0 is 256).
-sizes=$(wrestool --extract --raw --type=14 "$exe" | python3 -c '
+sizes=$(wrestool --extract --raw --type=14 "$exe" | /usr/bin/python3 -c '
 import struct, sys
 data = sys.stdin.buffer.read()
 print(" ".join(str(data[6 + 14 * i] or 256) for i in range(struct.unpack_from("<H", data, 4)[0])))')
@@ -128,8 +128,9 @@ play() { # DPI PLAN WHAT PROGRAM.exe
     local dpi=$1 plan=$2 what=$3 program=$4 shots="$build/screenshots/$1dpi" started_game=$SECONDS
     zorvanel_wine_dpi "$dpi"
     mkdir -p "$shots"
-    python3 "$root/tests/windows/play_under_wine.py" "$dpi" "$shots" "$plan" -- "${places[@]}" -- \
-        wine "$program" || fail "playing from $what at $dpi DPI failed (see the line above)"
+    /usr/bin/python3 "$root/tests/windows/play_under_wine.py" "$dpi" "$shots" "$plan" \
+        -- "${places[@]}" -- wine "$program" ||
+        fail "playing from $what at $dpi DPI failed (see the line above)"
     echo "70-windows: played from $what at $dpi DPI in $(took "$started_game")"
 }
 play 96 all "the zip" "$work/zip/$folder/zorvanel.exe"
