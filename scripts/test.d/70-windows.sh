@@ -9,8 +9,6 @@
 # the uninstaller, checking that nothing is left.
 # Wine runs in prefixes of its own on Xvfb, with none of this machine's fonts (scripts/wine.sh).
 # The pictures of every window go to build-windows/screenshots/<dpi>/.
-# With Qt for Windows in its cache it took 10 minutes here on two shared cores from a fresh clone
-# (build 178 s, tests under Wine 89 s, games about 5 minutes), 7.6 minutes after a change.
 # Called as `bash 70-windows.sh ROOT BUILD`; BUILD (the Linux build) is not used.
 set -euo pipefail
 root=${1:?ROOT}
