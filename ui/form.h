@@ -38,6 +38,8 @@ public:
     Form(FormShared &shared, const QString &name, const QString &caption, double clientWidth,
          double clientHeight, Frame frame);
 
+    // A control's name is the one the windows' design gives it ("Label1", "Command1"), so that
+    // the design and the code can be read side by side.
     QLabel *addLabel(const QString &name, const QString &text, QRectF box, const LabelStyle &style);
     QPushButton *addButton(const QString &name, const QString &text, QRectF box);
 

@@ -25,10 +25,6 @@ zorvanel_install_missing weston xwayland qt6-wayland kwin-wayland breeze mutter 
 
 app="$build/app/zorvanel"
 failures=0
-fail() {
-    echo "29-scaled-desktops: FAIL: $*" >&2
-    exit 1
-}
 source "$root/scripts/checks.sh"
 
 # Prints the window system the program took on the desktop of the environment: "wayland@N"
@@ -170,9 +166,11 @@ kwin_desktop() { # mode expected
         top=$(sed -n 's/.*_NET_FRAME_EXTENTS(CARDINAL) = [0-9]*, [0-9]*, \([0-9]*\),.*/\1/p' "$w")
         screen_w=$(sed -n 's/^ *Width: *//p' "$w" | tail -n 1)
         screen_h=$(sed -n 's/^ *Height: *//p' "$w" | tail -n 1)
-        # The start window's client area is 5820 by 4650 twips, 388 by 310 pixels at 96 dpi:
-        # twice that at Xft.dpi 192, within 2 pixels.
-        local want_w=$((5820 * 2 / 15)) want_h=$((4650 * 2 / 15))
+        # The start window's client area (388 by 310 pixels at 96 dpi): twice that at Xft.dpi
+        # 192, within 2 pixels.
+        local want_w want_h
+        read -r want_w want_h < <(design client Form8)
+        want_w=$((want_w * 2 / 15)) want_h=$((want_h * 2 / 15))
         if [ $((width - want_w)) -gt 2 ] || [ $((want_w - width)) -gt 2 ] ||
             [ $((height - want_h)) -gt 2 ] || [ $((want_h - height)) -gt 2 ]; then
             echo "29-scaled-desktops: FAIL: KWin at 2, X11 programs scaling themselves: start" \

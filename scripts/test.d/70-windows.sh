@@ -9,18 +9,12 @@
 # the uninstaller, checking that nothing is left.
 # Wine runs in prefixes of its own on Xvfb, with none of this machine's fonts (scripts/wine.sh).
 # The pictures of every window go to build-windows/screenshots/<dpi>/.
-# With Qt for Windows in its cache it took 10 minutes here on two shared cores from a fresh clone
-# (build 178 s, tests under Wine 89 s, games about 5 minutes), 7.6 minutes after a change.
 # Called as `bash 70-windows.sh ROOT BUILD`; BUILD (the Linux build) is not used.
 set -euo pipefail
 root=${1:?ROOT}
 source "$root/scripts/deps.sh"
 zorvanel_install_missing xvfb xdotool imagemagick unzip icoutils python3
 
-fail() {
-    echo "70-windows: $*" >&2
-    exit 1
-}
 source "$root/scripts/checks.sh"
 source "$root/scripts/wine.sh"
 
@@ -103,9 +97,12 @@ echo "70-windows: the zip carries the program, its $(wc -w <<<"$dlls") DLLs and 
 # ---- The tests built for Windows, under Wine --------------------------------------------------
 start_xvfb
 # Wine's servers end with the check: those of the tests' prefix and of the check's own.
-trap 'for prefix in "$build/wine" "$work/wine"; do
-    [ ! -d "$prefix" ] || WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
-done; cleanup' EXIT
+on_exit() {
+    local prefix
+    for prefix in "$build/wine" "$work/wine"; do
+        [ ! -d "$prefix" ] || WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
+    done
+}
 started_tests=$SECONDS
 rm -rf "$build/wine" "$build/wine.lock"
 # Made before the tests are listed: making it takes longer than listing them may.

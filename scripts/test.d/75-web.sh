@@ -10,10 +10,7 @@ root=${1:?ROOT}
 source "$root/scripts/deps.sh"
 zorvanel_install_missing chromium python3-websocket python3-pil
 
-fail() {
-    echo "75-web: FAILED: $*" >&2
-    exit 1
-}
+source "$root/scripts/checks.sh"
 started=$SECONDS
 "$root/scripts/build-web" || fail "the site did not build (scripts/build-web, output above)"
 echo "75-web: site built in $((SECONDS - started)) s"
@@ -22,15 +19,9 @@ echo "75-web: the game library's tests under node"
 ctest --test-dir "$root/build-web" --output-on-failure ||
     fail "the game library's tests built for WebAssembly failed under node"
 
-work=$(mktemp -d)
-server=
-stop() {
-    [ -z "$server" ] || kill "$server" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap stop EXIT
 /usr/bin/python3 "$root/scripts/serve-web" "$root/build-web/site" >"$work/server" 2>&1 &
 server=$!
+started+=("$server")
 url=
 for _ in $(seq 100); do
     url=$(grep -o 'http://127\.0\.0\.1:[0-9]*/' "$work/server" || true)
