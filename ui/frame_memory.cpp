@@ -17,9 +17,9 @@ void FrameMemory::learn(Frame kind, const QMargins &frame) {
 
 void FrameMemory::learnUntold(const QMargins &told, const QMargins &seen) {
     // A side seen narrower than told is one the window manager has not put around the window yet.
-    m_untold = QMargins(std::max(0, seen.left() - told.left()), std::max(0, seen.top() - told.top()),
-                        std::max(0, seen.right() - told.right()),
-                        std::max(0, seen.bottom() - told.bottom()));
+    m_untold = QMargins(
+        std::max(0, seen.left() - told.left()), std::max(0, seen.top() - told.top()),
+        std::max(0, seen.right() - told.right()), std::max(0, seen.bottom() - told.bottom()));
 }
 
 std::size_t FrameMemory::index(Frame kind) {
