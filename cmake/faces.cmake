@@ -12,9 +12,7 @@ set(ZORVANEL_FONT_DIRS
 
 # The path of one of those faces, by its file's name, in VARIABLE.
 function(zorvanel_find_face variable face)
-    unset(found CACHE)
-    find_file(found ${face} PATHS ${ZORVANEL_FONT_DIRS} NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH
-        REQUIRED)
-    set(${variable} ${found} PARENT_SCOPE)
-    unset(found CACHE)
+    find_file(ZORVANEL_FACE_${face} ${face} PATHS ${ZORVANEL_FONT_DIRS} NO_DEFAULT_PATH
+        NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+    set(${variable} ${ZORVANEL_FACE_${face}} PARENT_SCOPE)
 endfunction()
