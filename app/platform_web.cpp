@@ -6,23 +6,11 @@
 #include "platform.h"
 
 #include <QApplication>
-#include <QDirIterator>
-#include <QFontDatabase>
 
 #include <emscripten.h>
 #include <iostream>
 
 namespace zorvanel {
-
-namespace {
-// The page has none of the machine's fonts: the faces the windows are drawn in come with the
-// program, cut down to the letters it draws.
-void addEmbeddedFaces() {
-    QDirIterator faces(QStringLiteral(":/zorvanel/fonts"));
-    while (faces.hasNext())
-        QFontDatabase::addApplicationFont(faces.next());
-}
-} // namespace
 
 std::optional<int> answerCommandLine(std::span<const char *const> arguments) {
     // A page passes none; the browser's console would show the answer to any.
@@ -34,7 +22,9 @@ bool prepareDesktop() {
 }
 
 void desktopStarted() {
-    addEmbeddedFaces();
+    // The page has none of the machine's fonts: the faces the windows are drawn in come with the
+    // program, cut down to the letters it draws.
+    ui::addFacesIn(QStringLiteral(":/zorvanel/fonts"));
     // The platform draws the windows' title bars in the application's font.
     QApplication::setFont(ui::fontOf(ui::DefaultFont));
     // Owned by the application, and so removed with it.

@@ -39,12 +39,13 @@ await() {
     done
 }
 
-# Starts Xvfb with a 1280 by 1024 screen on a free display and exports DISPLAY. Without
+# Starts Xvfb with a screen of 1280 by 1024 pixels, or the size given (WIDTHxHEIGHT), on a free
+# display and exports DISPLAY. Without
 # autorepeat: a key a check presses is one press, even where a busy machine holds it down longer
 # than the repeat delay (a repeated Return would answer the next window too).
 start_xvfb() {
     rm -f "$work/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -r -nolisten tcp 3>"$work/display" \
+    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -r -nolisten tcp 3>"$work/display" \
         2>"$work/xvfb.log" &
     started+=($!)
     await "Xvfb" test -s "$work/display"

@@ -3,8 +3,7 @@
 # missing. Sourced by the other scripts; run it alone to prepare a machine.
 set -euo pipefail
 
-# Liberation Sans 2, the Latin face: in fonts-liberation2 on Debian 12, whose fonts-liberation
-# is still version 1; in fonts-liberation from Debian 13 on.
+# The packages of the faces the windows are drawn in, as cmake/faces.cmake tells them.
 zorvanel_liberation=fonts-liberation
 if grep -qx 'VERSION_CODENAME=bookworm' /etc/os-release 2>/dev/null; then
     zorvanel_liberation=fonts-liberation2

@@ -68,12 +68,15 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Until the window is first on the screen: tells firstExposed().
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void describeContent();
 
     const WindowLook &m_look;
     FormPlacement *const m_placement;
+    bool m_shown = false;
 };
 
 } // namespace zorvanel::ui
