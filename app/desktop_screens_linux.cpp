@@ -2,6 +2,7 @@
 // and of the X server (xcb) before Qt starts. Every wait has a deadline: a server that does not
 // answer costs the program that time, never a hang.
 #include "desktop_screens_linux.h"
+
 #include "xdg-output-unstable-v1-client-protocol.h"
 
 #include <algorithm>
