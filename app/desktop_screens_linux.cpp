@@ -1,7 +1,8 @@
 // The screens of a Linux desktop, asked directly of the Wayland compositor (libwayland-client)
 // and of the X server (xcb) before Qt starts. Every wait has a deadline: a server that does not
 // answer costs the program that time, never a hang.
-#include "desktop_screens.h"
+#include "desktop_screens_linux.h"
+
 #include "xdg-output-unstable-v1-client-protocol.h"
 
 #include <algorithm>

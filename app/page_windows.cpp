@@ -1,5 +1,7 @@
 #include "page_windows.h"
 
+#include "form_placement.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
@@ -68,8 +70,7 @@ void PageWindows::centre(QWidget &window) {
         return;
     const QRect page = screen->availableGeometry();
     const QMargins frame = handle->frameMargins();
-    QRect outer = QRect(QPoint(), handle->size()).marginsAdded(frame);
-    outer.moveCenter(page.center());
+    QRect outer = ui::centredFrame(handle->size(), frame, page);
     // A window larger than the page keeps its title bar, and so its close box, in the page.
     outer.moveTop(std::max(outer.top(), page.top()));
     handle->setPosition(outer.topLeft() + QPoint(frame.left(), frame.top()));

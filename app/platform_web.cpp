@@ -6,8 +6,6 @@
 #include "platform.h"
 
 #include <QApplication>
-#include <QDirIterator>
-#include <QFontDatabase>
 
 #include <emscripten.h>
 #include <iostream>
@@ -15,16 +13,6 @@
 using namespace Qt::StringLiterals;
 
 namespace zorvanel {
-
-namespace {
-// The page has none of the machine's fonts: the faces the windows are drawn in come with the
-// program, cut down to the letters it draws.
-void addEmbeddedFaces() {
-    QDirIterator faces(QStringLiteral(":/zorvanel/fonts"));
-    while (faces.hasNext())
-        QFontDatabase::addApplicationFont(faces.next());
-}
-} // namespace
 
 std::optional<int> answerCommandLine(std::span<const char *const> arguments) {
     // A page passes none; the browser's console would show the answer to any.
@@ -39,7 +27,9 @@ void desktopStarted() {
     // Qt's accessibility in the page stays off until a screen reader asks for it through an
     // action the platform offers first in every window, in this text.
     qApp->setProperty("_q_wasmScreenReaderAction", u"تفعيل قارئ الشاشة"_s);
-    addEmbeddedFaces();
+    // The page has none of the machine's fonts: the faces the windows are drawn in come with the
+    // program, cut down to the letters it draws.
+    ui::addFacesIn(QStringLiteral(":/zorvanel/fonts"));
     // The platform draws the windows' title bars in the application's font.
     QApplication::setFont(ui::fontOf(ui::DefaultFont));
     // Owned by the application, and so removed with it.

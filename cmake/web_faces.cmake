@@ -4,10 +4,6 @@
 # faces and weights the windows draw: Scheherazade bold (every "Arial" is bold), Noto Sans Arabic
 # UI regular (the default font), Liberation Sans regular and bold (digits and Latin letters).
 
-# Liberation Sans 2 is in fonts-liberation2 on Debian 12, in fonts-liberation from Debian 13 on.
-set(ZORVANEL_FONT_DIRS
-    /usr/share/fonts/truetype/scheherazade /usr/share/fonts/truetype/noto
-    /usr/share/fonts/truetype/liberation2 /usr/share/fonts/truetype/liberation)
 set(ZORVANEL_WEB_FACES
     Scheherazade-Bold.ttf NotoSansArabicUI-Regular.ttf
     LiberationSans-Regular.ttf LiberationSans-Bold.ttf)
@@ -23,9 +19,7 @@ function(zorvanel_embed_web_faces target)
         DEPENDS ${texts} VERBATIM)
     set(cut)
     foreach(face IN LISTS ZORVANEL_WEB_FACES)
-        unset(source CACHE)
-        find_file(source ${face} PATHS ${ZORVANEL_FONT_DIRS} NO_DEFAULT_PATH
-            NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+        zorvanel_find_face(source ${face})
         set(output ${CMAKE_CURRENT_BINARY_DIR}/faces/${face})
         add_custom_command(OUTPUT ${output}
             COMMAND ${ZORVANEL_PYTHON} -m fontTools.subset ${source} --text-file=${text}
@@ -34,6 +28,5 @@ function(zorvanel_embed_web_faces target)
         set_source_files_properties(${output} PROPERTIES QT_RESOURCE_ALIAS ${face})
         list(APPEND cut ${output})
     endforeach()
-    unset(source CACHE)
     qt_add_resources(${target} faces PREFIX /zorvanel/fonts FILES ${cut})
 endfunction()

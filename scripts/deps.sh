@@ -4,8 +4,8 @@
 set -euo pipefail
 
 # The packages of the build, its tests and its checks on the Debian release CODENAME (bookworm,
-# trixie, ...). Liberation Sans 2, the Latin face: in fonts-liberation2 on Debian 12, whose
-# fonts-liberation is still version 1; in fonts-liberation from Debian 13 on.
+# trixie, ...). The faces' packages are those cmake/faces.cmake tells: Liberation Sans 2 is in
+# fonts-liberation2 on Debian 12, whose fonts-liberation is still version 1.
 zorvanel_packages_of() {
     local liberation=fonts-liberation
     [ "$1" != bookworm ] || liberation=fonts-liberation2

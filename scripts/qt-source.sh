@@ -52,7 +52,10 @@ zorvanel_cached() {
     fi
     mkdir -p "$(dirname "$prefix")"
     exec {lock}>"$prefix.lock"
-    flock "$lock"
+    flock -n "$lock" || {
+        echo "Waiting for Qt for $what, which another build is making" >&2
+        flock "$lock"
+    }
     if [ -f "$prefix/.complete" ]; then
         exec {lock}>&-
         echo "$prefix"

@@ -30,7 +30,9 @@ void setUpApplication() {
     QApplication::setWindowIcon(programIcon());
     // Hiding a window between games is not closing it.
     QApplication::setQuitOnLastWindowClosed(false);
-    addCarriedFaces();
+    // The faces the program carries in the folder "fonts" beside it: the Windows build carries
+    // its three faces there. Linux's packages install them for the whole system.
+    addFacesIn(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
     installFontSubstitutions();
     // Owned by the application, and so removed with it.
     new AccessibleForms(QCoreApplication::instance());

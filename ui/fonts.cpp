@@ -2,7 +2,6 @@
 
 #include "glyph_fitting.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFontDatabase>
 #include <QString>
@@ -10,8 +9,8 @@
 
 namespace zorvanel::ui {
 
-void addCarriedFaces() {
-    const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
+void addFacesIn(const QString &path) {
+    const QDir folder(path);
     // A face that does not load leaves its texts to the machine's own faces, as on a machine
     // without them.
     for (const QString &file : folder.entryList({QStringLiteral("*.ttf")}, QDir::Files))

@@ -26,11 +26,10 @@ inline constexpr const char *SmallArabicFace = "Noto Sans Arabic UI";
 // from it, not from its Arabic face nor from whatever face the machine falls back to.
 inline constexpr const char *LatinFace = "Liberation Sans";
 
-// Adds the faces the program carries in the folder "fonts" beside it, so that its windows are
-// drawn in them whatever faces the machine has: the Windows build carries the three faces there.
-// Where there is no such folder, as on Linux, whose packages install the faces for the whole
-// system, it adds none.
-void addCarriedFaces();
+// Adds the faces (*.ttf) in a folder, of the disk or of the program's resources, so that the
+// windows are drawn in them whatever faces the machine has. A folder that does not exist adds
+// none.
+void addFacesIn(const QString &folder);
 
 // Makes the design faces stand for their stand-ins wherever a font names them. Qt keeps the
 // substitutions for the whole process.

@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QPushButton>
+#include <QWindow>
 
 namespace zorvanel::ui {
 
@@ -27,7 +28,6 @@ Form::Form(FormShared &shared, const QString &name, const QString &caption, doub
     : QWidget(nullptr, flagsOf(frame))
     , m_look(shared.look)
     , m_placement(new FormPlacement(*this, shared.frames, frame)) {
-    connect(m_placement, &FormPlacement::firstExposed, this, &Form::firstExposed);
     setObjectName(name);
     setWindowTitle(caption);
     setFont(fontOf(DefaultFont));
@@ -96,6 +96,20 @@ void Form::setVisible(bool visible) {
         describeContent();
         QWidget::setVisible(true);
     });
+    if (!m_shown) {
+        m_shown = true;
+        windowHandle()->installEventFilter(this);
+    }
+}
+
+bool Form::eventFilter(QObject *watched, QEvent *event) {
+    QWindow *window = windowHandle();
+    if (watched == window && (event->type() == QEvent::Expose || event->type() == QEvent::Move) &&
+        window->isExposed()) {
+        window->removeEventFilter(this);
+        Q_EMIT firstExposed();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Form::closeEvent(QCloseEvent *event) {

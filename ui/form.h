@@ -38,6 +38,8 @@ public:
     Form(FormShared &shared, const QString &name, const QString &caption, double clientWidth,
          double clientHeight, Frame frame);
 
+    // A control's name is the one the windows' design gives it ("Label1", "Command1"), so that
+    // the design and the code can be read side by side.
     QLabel *addLabel(const QString &name, const QString &text, QRectF box, const LabelStyle &style);
     QPushButton *addButton(const QString &name, const QString &text, QRectF box);
 
@@ -66,12 +68,15 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Until the window is first on the screen: tells firstExposed().
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void describeContent();
 
     const WindowLook &m_look;
     FormPlacement *const m_placement;
+    bool m_shown = false;
 };
 
 } // namespace zorvanel::ui

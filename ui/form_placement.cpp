@@ -11,63 +11,134 @@
 
 namespace zorvanel::ui {
 
+QRect centredFrame(QSize client, const QMargins &frame, const QRect &area) {
+    QRect outer = QRect(QPoint(), client).marginsAdded(frame);
+    outer.moveCenter(area.center());
+    return outer;
+}
+
 FormPlacement::FormPlacement(QWidget &window, FrameMemory &frames, Frame kind)
     : QObject(&window)
     , m_window(window)
     , m_frames(frames)
-    , m_kind(kind) {}
+    , m_kind(kind)
+    , m_deadline(new QTimer(this)) {
+    m_deadline->setSingleShot(true);
+    m_deadline->setInterval(unveilDeadline);
+    connect(m_deadline, &QTimer::timeout, this, &FormPlacement::unveil);
+}
 
 void FormPlacement::show(const std::function<void()> &makeVisible) {
-    const bool first = !m_placed;
-    if (first)
-        placeBeforeFirstShow();
+    if (m_stage != Stage::Unshown) {
+        makeVisible();
+        return;
+    }
+    placeBeforeFirstShow();
     makeVisible();
-    if (first)
-        watchFirstShow();
+    enter(Stage::Framing);
+}
+
+void FormPlacement::enter(Stage stage) {
+    m_stage = stage;
+    switch (stage) {
+    case Stage::Unshown:
+        break;
+    case Stage::Framing:
+        m_window.windowHandle()->installEventFilter(this);
+        break;
+    case Stage::Arriving:
+        // Only a transparent window waits to be seen there; the others are seen already.
+        if (!m_veiled)
+            enter(Stage::Placed);
+        break;
+    case Stage::Placed:
+        unveil();
+        if (QWindow *window = m_window.windowHandle())
+            window->removeEventFilter(this);
+        break;
+    }
 }
 
 void FormPlacement::placeBeforeFirstShow() {
-    m_placed = true;
     // The first window of a kind asks the window manager for its frame, so that it stands in its
     // place from the moment it appears.
     if (!m_frames.knows(m_kind)) {
         const std::optional<QMargins> told = askFrameBeforeShow(m_window);
-        if (told && !told->isNull())
+        if (told && !told->isNull()) {
             m_frames.learn(m_kind, *told);
-        else if (told)
-            veil();
+        } else if (told) {
+            // A window manager that frames windows but does not tell the frame beforehand (KWin
+            // on Wayland), or none at all.
+            m_veiled = true;
+            m_window.setWindowOpacity(0.0);
+            m_deadline->start();
+        }
     }
     placeCentred(m_frames.expected(m_kind));
-}
-
-void FormPlacement::veil() {
-    // A window manager that frames windows but does not tell the frame beforehand (KWin on
-    // Wayland): the window is shown transparent, and seen only once it is framed and centred
-    // with its frame, so that nobody sees it move. Seen in any case after a while, should the
-    // frame never come (no window manager at all).
-    m_veiled = true;
-    m_window.setWindowOpacity(0.0);
-    QTimer::singleShot(unveilDeadline, this, &FormPlacement::unveil);
 }
 
 void FormPlacement::unveil() {
     if (!m_veiled)
         return;
     m_veiled = false;
-    m_unveilOnMove = false;
+    m_deadline->stop();
     m_window.setWindowOpacity(1.0);
+    // A window moved back while transparent has arrived as far as anyone can see.
+    if (m_stage == Stage::Arriving)
+        enter(Stage::Placed);
 }
 
-void FormPlacement::watchFirstShow() {
-    m_framing = true;
-    m_window.windowHandle()->installEventFilter(this);
+bool FormPlacement::eventFilter(QObject *watched, QEvent *event) {
+    QWindow *window = m_window.windowHandle();
+    if (watched != window)
+        return QObject::eventFilter(watched, event);
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Hide) {
+        enter(Stage::Placed);
+    } else if ((type == QEvent::Expose || type == QEvent::Move) && window->isExposed()) {
+        if (m_stage == Stage::Framing) {
+            learnFrame(*window);
+        } else if (m_stage == Stage::Arriving && type == QEvent::Move &&
+                   (window->position() - clientPlacedAt()).manhattanLength() <= 1) {
+            // Rounding to the screen's pixels may leave the window a pixel off its place.
+            enter(Stage::Placed);
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
-void FormPlacement::placeCentred(const QMargins &frame, QPoint miss) {
+void FormPlacement::learnFrame(const QWindow &window) {
+    // Asked of the platform window: QWidget keeps a copy of the frame that may not have caught
+    // up with the window manager yet.
+    const QMargins told = window.frameMargins();
+    // No frame at all until the window manager has framed the window: metacity, mutter and
+    // openbox have framed it by the time it is first exposed, KWin only some moments later. Before
+    // it, Qt may also find a frame with negative sides, which is none.
+    if (told.isNull() || told.left() < 0 || told.top() < 0 || told.right() < 0 || told.bottom() < 0)
+        return;
+    // A transparent window has not been moved by anyone but the window manager, which put the
+    // frame's corner where it was asked: the client area's distance from that corner is the
+    // frame as it is drawn, whatever the window manager tells.
+    if (m_veiled) {
+        const QPoint seen = window.position() - m_placedAt;
+        m_frames.learnUntold(told, QMargins(seen.x(), seen.y(), told.right(), told.bottom()));
+    }
+    const QMargins frame = m_frames.drawn(told);
+    m_frames.learn(m_kind, frame);
+    // Centred again if the frame is not the one it was centred with, unless the window no longer
+    // stands where it was put: then the user has moved it already.
+    if (frame == m_placedWith || !(m_veiled || standsWherePut(window))) {
+        enter(Stage::Placed);
+        return;
+    }
+    placeCentred(frame);
+    enter(Stage::Arriving);
+}
+
+void FormPlacement::placeCentred(const QMargins &frame) {
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect outer = m_window.rect().marginsAdded(frame);
-        outer.moveCenter(screen->availableGeometry().center());
-        moveFrameTo(outer.topLeft() - miss);
+        const QRect outer = centredFrame(m_window.size(), frame, screen->availableGeometry());
+        moveFrameTo(outer.topLeft());
         m_placedAt = outer.topLeft();
         m_placedWith = frame;
     }
@@ -86,71 +157,14 @@ void FormPlacement::moveFrameTo(QPoint corner) {
         m_window.move(corner);
 }
 
-bool FormPlacement::eventFilter(QObject *watched, QEvent *event) {
-    QWindow *window = m_window.windowHandle();
-    if (watched == window) {
-        const QEvent::Type type = event->type();
-        if ((type == QEvent::Expose || type == QEvent::Move) && window->isExposed()) {
-            if (m_unveilOnMove && type == QEvent::Move)
-                checkArrival(*window);
-            if (m_framing)
-                learnFrame();
-            if (!m_exposed) {
-                m_exposed = true;
-                Q_EMIT firstExposed();
-            }
-        } else if (type == QEvent::Hide) {
-            m_framing = false;
-            unveil();
-        }
-        if (!m_framing && m_exposed && !m_veiled)
-            watched->removeEventFilter(this);
-    }
-    return QObject::eventFilter(watched, event);
-}
-
-void FormPlacement::learnFrame() {
-    QWindow *window = m_window.windowHandle();
-    // Asked of the platform window: QWidget keeps a copy of the frame that may not have caught
-    // up with the window manager yet.
-    const QMargins frame = window->frameMargins();
-    // No frame at all until the window manager has framed the window: metacity, mutter and
-    // openbox have framed it by the time it is first exposed, KWin only some moments later. Before
-    // it, Qt may also find a frame with negative sides, which is none.
-    if (frame.isNull() || frame.left() < 0 || frame.top() < 0 || frame.right() < 0 ||
-        frame.bottom() < 0)
-        return;
-    m_framing = false;
-    m_frames.learn(m_kind, frame);
-    // Centred again if the frame is not the one it was centred with, unless the window no longer
-    // stands where it was put: then the user has moved it already.
-    // A transparent window has not been moved by the user: the window manager moved it while it
-    // framed it.
-    if (frame != m_placedWith && (m_veiled || standsWherePut(*window))) {
-        // KWin on Wayland, with X11 programs scaling themselves, puts the frame a title bar
-        // lower than asked (it takes its title bar at twice the height it draws): where it
-        // missed the first place, the window is asked as much higher.
-        const QPoint miss = m_veiled ? window->framePosition() - m_placedAt : QPoint();
-        placeCentred(frame, miss);
-        // Seen once it has moved there.
-        m_unveilOnMove = true;
-        QTimer::singleShot(unveilDeadline, this, &FormPlacement::unveil);
-    } else {
-        unveil();
-    }
-}
-
-void FormPlacement::checkArrival(const QWindow &window) {
-    // Rounding to the screen's pixels may leave the frame a pixel off its place.
-    if ((window.framePosition() - m_placedAt).manhattanLength() <= 1)
-        unveil();
+QPoint FormPlacement::clientPlacedAt() const {
+    return m_placedAt + QPoint(m_placedWith.left(), m_placedWith.top());
 }
 
 bool FormPlacement::standsWherePut(const QWindow &window) const {
     // KWin may tell the frame before it has put it around the window: the client area still
     // stands where it was put, and the frame's corner seems to stand a title bar higher.
-    const QPoint clientPlacedAt = m_placedAt + QPoint(m_placedWith.left(), m_placedWith.top());
-    return window.framePosition() == m_placedAt || window.position() == clientPlacedAt;
+    return window.framePosition() == m_placedAt || window.position() == clientPlacedAt();
 }
 
 } // namespace zorvanel::ui

@@ -23,11 +23,18 @@ public:
     // Whether a frame of this kind has been learnt.
     bool knows(Frame kind) const { return !m_frames[index(kind)].isNull(); }
     void learn(Frame kind, const QMargins &frame);
+    // The frame drawn around a window whose window manager tells the frame `told`: the same,
+    // unless the window manager has been seen to draw more than it tells. KWin on Wayland, with
+    // X11 programs scaling themselves, tells its title bar at half the height it draws.
+    QMargins drawn(const QMargins &told) const { return told + m_untold; }
+    // Learns, from a window seen framed, how much more the window manager draws than it tells.
+    void learnUntold(const QMargins &told, const QMargins &seen);
 
 private:
     static std::size_t index(Frame kind);
 
     std::array<QMargins, 2> m_frames;
+    QMargins m_untold;
 };
 
 } // namespace zorvanel::ui

@@ -51,11 +51,9 @@ void WindowSet::follow(PageWindow &page) {
     connect(&page, &PageWindow::answered, this, [this, &page](bool yes) { answer(page, yes); });
 }
 
+// Only a shown window's buttons click (Form::onClick), and the page shown is the game's current
+// one.
 void WindowSet::answer(PageWindow &page, bool yes) {
-    // A click that reaches a page which is not the one awaiting an answer (a queued second
-    // click, say) must not answer another page.
-    if (m_game.currentPage() != page.pageIndex())
-        return;
     m_game.answer(yes);
     if (m_game.isFinished())
         resultWindow().showResult(ResultRule::apply(m_game.finalTotal()));

@@ -10,13 +10,7 @@ source "$root/scripts/deps.sh"
 zorvanel_install_missing desktop-file-utils appstream file
 
 id=io.github.zorvanel.Zorvanel
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-fail() {
-    echo "20-install: $*" >&2
-    exit 1
-}
+source "$root/scripts/checks.sh"
 
 prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null

@@ -15,18 +15,9 @@ zorvanel_install_missing dpkg-dev lintian man-db xvfb xauth xdotool devscripts
 id=io.github.zorvanel.Zorvanel
 # Debian's default PATH for a user's session, as /etc/profile sets it.
 default_path=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin:/usr/games
-work=$(mktemp -d)
+source "$root/scripts/checks.sh"
 installed=0
-cleanup() {
-    [ "$installed" -eq 0 ] || zorvanel_apt_get purge -y -q zorvanel >/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "25-package: $*" >&2
-    exit 1
-}
+on_exit() { [ "$installed" -eq 0 ] || zorvanel_apt_get purge -y -q zorvanel >/dev/null; }
 
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package"
 debs=("$work"/package/*.deb)

@@ -14,20 +14,16 @@ set -euo pipefail
 root=${1:?ROOT}
 build=${2:?BUILD}
 source "$root/scripts/deps.sh"
-zorvanel_install_missing xvfb weston qt6-wayland xdotool imagemagick
+zorvanel_install_missing xvfb weston qt6-wayland xdotool imagemagick python3 python3-pil
 
 app="$build/app/zorvanel"
 shots="$build/wayland-screenshots"
 rm -rf "$shots"
 mkdir -p "$shots"
 
-fail() {
-    echo "26-platforms: $*" >&2
-    # What the program last asked of the compositor and heard from it.
-    [ -z "${log:-}" ] || tail -n 20 "$log" >&2
-    exit 1
-}
 source "$root/scripts/checks.sh"
+# What the program last asked of the compositor and heard from it.
+fail_context() { [ -z "${log:-}" ] || tail -n 20 "$log"; }
 
 # ---- No desktop, or a desktop that does not start ------------------------------------------
 # Each case runs the program in an empty environment plus the given variables, in a directory
@@ -165,19 +161,7 @@ window_box() {
 close_box() { # width left top
     local strip_left=$(($2 + $1 - 85)) strip_top=$(($3 + 5))
     import -window root -crop "80x30+$strip_left+$strip_top" +repage "$work/bar.png"
-    convert "$work/bar.png" -colorspace Gray -threshold 50% txt:- | awk -v left="$strip_left" \
-        -v top="$strip_top" -F'[,: ]+' '
-        /^#/ { next }
-        /gray\(0\)|black/ { ink[$1] = ink[$1] " " $2; dark[$1] = 1 }
-        END {
-            for (x = 79; x >= 0 && !(x in dark); x--) {}
-            if (x < 0) exit 1
-            for (right = x; x >= 0 && (x in dark); x--) {
-                n = split(ink[x], rows, " ")
-                for (i = 1; i <= n; i++) { sumy += rows[i]; count++ }
-            }
-            printf "%d %d\n", left + (x + 1 + right) / 2, top + sumy / count
-        }'
+    /usr/bin/python3 "$root/tests/pictures.py" close-box "$work/bar.png" "$strip_left" "$strip_top"
 }
 shot() { import -window root -crop 1024x768+0+0 +repage "$shots/$1.png"; }
 
@@ -188,29 +172,15 @@ xdotool windowfocus --sync "$(weston_window)"
 xdotool mousemove 1279 1023
 launch -u DISPLAY WAYLAND_DISPLAY="$socket"
 game_pid=$pid
-await_window Zorvanel
-shot wayland-start
-press Return
-# The answers for 45 = 1 + 4 + 8 + 32. Enter presses the button a page opens with (no on page 2,
-# yes on the others); Tab and Enter press the other one.
-pages=("صفحه1من 7" "صفحه 2 من 7" "صفحه 3 من 7" "صفحه 4 من 7" "صفحه 5 من 7" "صفحه 6 من 7"
-    "صفحه 7 من 7")
-answers=YNYYNYN
-first_buttons=YNYYYYY
-for page in 0 1 2 3 4 5 6; do
-    await_window "${pages[$page]}"
-    [ "$page" -ne 0 ] || shot wayland-page1
-    if [ "${answers:$page:1}" = "${first_buttons:$page:1}" ]; then
-        press Return
-    else
-        press Tab Return
-    fi
+# The game for 45 by keys, then the exit button: each window, and the keys that act in it.
+mapfile -t game < <(design game 45)
+for line in "${game[@]}"; do
+    IFS=$'\t' read -r window title keys <<<"$line"
+    await_window "$title"
+    case $window in start | page1 | result | farewell) shot "wayland-$window" ;; esac
+    # shellcheck disable=SC2086 # the keys are words
+    [ -z "$keys" ] || press $keys
 done
-await_window "إليك الرقم"
-shot wayland-result
-press Tab Tab Tab Return # from "صح" past "خطأ" and "تانى" to "خروج"
-await_window " "
-shot wayland-farewell
 read -r width height left top < <(window_box)
 [ "$width" -gt 100 ] && [ "$height" -gt 100 ] || fail "no farewell window on the screen"
 read -r close_x close_y < <(close_box "$width" "$left" "$top") ||

@@ -13,10 +13,6 @@ zorvanel_install_missing xvfb x11-utils xdotool wmctrl dbus openbox metacity kwi
 
 under="$root/tests/wm/under_window_manager.sh"
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 source "$root/scripts/checks.sh"
 
 # Runs a command on an Xvfb screen of its own, stopped once the command ends; DISPLAY names that
@@ -50,4 +46,4 @@ run mutter env XDG_RUNTIME_DIR="$runtime" dbus-run-session -- \
     mutter --headless --wayland --virtual-monitor 1280x1024 -- \
     bash -c 'bash "$@" && touch "$0"' "$status" "$under" Mutter "$root" "$build"
 # mutter's own status may not tell a failed check from a clean end.
-[ -e "$status" ] || { echo "FAIL: the checks under mutter did not pass" >&2; exit 1; }
+[ -e "$status" ] || fail "the checks under mutter did not pass"

@@ -13,17 +13,14 @@ set -euo pipefail
 root=${1:?ROOT}
 build=${2:?BUILD}
 source "$root/scripts/deps.sh"
-zorvanel_install_missing xvfb metacity x11-utils xdotool imagemagick python3 qt6ct adwaita-qt6
+zorvanel_install_missing xvfb metacity x11-utils xdotool imagemagick python3 qt6ct adwaita-qt6 \
+    fonts-dejavu-core
 
 app="$build/app/zorvanel"
 measure=("/usr/bin/python3" "$root/tests/contrast/contrast.py")
 shots="$build/theme-screenshots"
 rm -rf "$shots"
 mkdir -p "$shots"
-fail() {
-    echo "28-colour-themes: $*" >&2
-    exit 1
-}
 source "$root/scripts/checks.sh"
 failures=0
 
@@ -82,15 +79,16 @@ declare -A theme_env=(
 
 # ---- What is measured -------------------------------------------------------------------------
 # Each text's box in twips as the windows lay them out, with its threshold; a button's box loses
-# 4 pixels on each side, its frame. 14.25 pt bold and larger is large text.
-button() { echo "$1=$2,$3,900,400,4@4.5"; }
+# 4 pixels on each side, its frame. 14.25 pt bold and larger is large text. The buttons' and the
+# result's boxes are those of the design (tests/design.py).
+button() { echo "$1=$(design box "$2"),4@4.5"; }
 start_texts=("question=960,720,4455,495@3" "range=720,1440,4575,495@3")
 # Page 1's numbers: five full rows, and one number in a sixth row beside the buttons.
 page1_texts=("question=840,120,4095,375@4.5" "numbers=240,720,5295,2895@3" "90=240,3720,495,495@3"
-    "$(button yes 4800 4080)" "$(button no 3840 4080)")
-result_texts=("heading=3720,240,1815,375@3" "number=1200,1440,3735,1575@3"
-    "$(button correct 2520 3360)" "$(button wrong 3600 3360)" "$(button again 1080 4080)"
-    "$(button exit 120 4080)")
+    "$(button yes YES)" "$(button no NO)")
+result_texts=("heading=$(design box HEADING)@3" "number=$(design box NUMBER)@3"
+    "$(button correct CORRECT)" "$(button wrong WRONG_RIGHT)" "$(button again AGAIN)"
+    "$(button exit EXIT)")
 farewell_texts=("title=2160,360,1755,510@3")
 # The greeting scrolls across the whole width of the window, below everything else. It is
 # measured once at least half of it (150 of its 297 pixels) is in view, so that whole letters are.
@@ -163,39 +161,31 @@ play() {
     env ${theme_env[$theme]} "$app" >"$work/$theme.log" 2>&1 &
     pid=$!
     started+=("$pid")
-    await_window Zorvanel
-    measure_texts start "" "${start_texts[@]}"
-    press Return
-    # The answers for 45 = 1 + 4 + 8 + 32. Enter presses the button a page opens with (no on
-    # page 2, yes on the others); Tab and Enter press the other one.
-    local answers=YNYYNYN first_buttons=YNYYYYY page title
-    for page in 1 2 3 4 5 6 7; do
-        title="صفحه $page من 7"
-        [ "$page" -ne 1 ] || title="صفحه1من 7"
+    # The game for 45 by keys, then the exit button: each window, and the keys that act in it.
+    local line window title keys
+    for line in "${game[@]}"; do
+        IFS=$'\t' read -r window title keys <<<"$line"
         await_window "$title"
-        if [ "$page" -eq 1 ]; then
-            measure_texts page1 "" "${page1_texts[@]}"
-        fi
-        if [ "${answers:page-1:1}" = "${first_buttons:page-1:1}" ]; then
-            press Return
-        else
-            press Tab Return
-        fi
+        case $window in
+        start) measure_texts start "" "${start_texts[@]}" ;;
+        page1) measure_texts page1 "" "${page1_texts[@]}" ;;
+        result) measure_texts result "" "${result_texts[@]}" ;;
+        farewell)
+            await "the greeting [$theme]" greeting_shown
+            measure_texts farewell "$((farewell_still / 15))" "${farewell_texts[@]}"
+            cat "$work/greeting.txt"
+            grep -q ': ok$' "$work/greeting.txt" || failures=$((failures + 1))
+            ;;
+        esac
+        # shellcheck disable=SC2086 # the keys are words
+        [ -z "$keys" ] || press $keys
     done
-    await_window "إليك الرقم"
-    measure_texts result "" "${result_texts[@]}"
-    press Tab Tab Tab Return # from "صح" past "خطأ" and "تانى" to "خروج"
-    local still=$((farewell_still / 15))
-    await_window " "
-    await "the greeting [$theme]" greeting_shown
-    measure_texts farewell "$still" "${farewell_texts[@]}"
-    cat "$work/greeting.txt"
-    grep -q ': ok$' "$work/greeting.txt" || failures=$((failures + 1))
     press alt+F4
     ended() { ! kill -0 "$pid" 2>/dev/null; }
     await "the end of the program [$theme]" ended
 }
 
+mapfile -t game < <(design game 45)
 for theme in "${themes[@]}"; do
     play
 done

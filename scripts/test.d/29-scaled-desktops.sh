@@ -8,9 +8,10 @@
 #                                              screen is half the output)
 #   KWin, virtual output at 2, X11 programs scaled by the system (KWin's default) -> Wayland,
 #     drawn at twice its size
-#   KWin, virtual output at 2, X11 programs scaling themselves ([Xwayland] Scale=2 in kwinrc,
-#     Xft.dpi 192 as Plasma sets it) -> X11, the start window twice its designed size and
-#     centred with KWin's frame
+#   KWin, output at 2 shown in an X server of its own, X11 programs scaling themselves
+#     ([Xwayland] Scale=2 in kwinrc, Xft.dpi 192 as Plasma sets it) -> X11, the start window
+#     twice its designed size and centred with the frame KWin draws, measured on KWin's picture
+#     (KWin tells a title bar half the height it draws there)
 #   GNOME's mutter, headless, a virtual monitor of 2560 by 1600 pixels, scaled through its
 #     DisplayConfig D-Bus interface: the logical layout (the experimental
 #     scale-monitor-framebuffer) at 2, 1.5, 1.25 -> Wayland; the physical layout at 2, with
@@ -21,14 +22,11 @@ root=${1:?ROOT}
 build=${2:?BUILD}
 source "$root/scripts/deps.sh"
 zorvanel_install_missing weston xwayland qt6-wayland kwin-wayland breeze mutter dbus \
-    libglib2.0-bin x11-utils x11-xserver-utils xdotool imagemagick python3
+    libglib2.0-bin x11-utils x11-xserver-utils xdotool imagemagick python3 \
+    python3-pil xvfb
 
 app="$build/app/zorvanel"
 failures=0
-fail() {
-    echo "29-scaled-desktops: FAIL: $*" >&2
-    exit 1
-}
 source "$root/scripts/checks.sh"
 
 # Prints the window system the program took on the desktop of the environment: "wayland@N"
@@ -82,7 +80,7 @@ edge_width() { # [VAR=VALUE...]: the mean edge width of the program's text on we
     wait "$pid" 2>/dev/null || true
     shot=$(ls "$work"/wayland-screenshot-*.png | head -n 1)
     convert "$shot" -colorspace Gray "pgm:$work/shot.pgm"
-    python3 "$root/tests/scaled/edge_width.py" "$work/shot.pgm" | cut -d' ' -f1
+    /usr/bin/python3 "$root/tests/scaled/edge_width.py" "$work/shot.pgm" | cut -d' ' -f1
 }
 sharp() { awk -v w="$1" 'BEGIN { exit !(w <= 1.5) }'; }
 weston_desktop() { # scale expected
@@ -144,6 +142,7 @@ if [ "$2" = self ]; then
     xwininfo -id "$window" >"$3.window"
     xprop -id "$window" _NET_FRAME_EXTENTS >>"$3.window"
     xwininfo -root >>"$3.window"
+    import -display "$4" -window root "$3.png" # KWin's output, as the screen shows it
     kill "$pid"
 fi
 EOF
@@ -151,14 +150,22 @@ declare -f platform_taken >"$work/functions.sh"
 echo "app=$app work=$work" >>"$work/functions.sh"
 kwin_desktop() { # mode expected
     local runtime="$work/kwin-$1" config="$work/kwin-$1-config" answer="$work/kwin-$1.taken"
+    local output=(--virtual) host=
     mkdir -m 700 "$runtime"
     mkdir -p "$config"
-    [ "$1" = self ] && printf '[Xwayland]\nScale=2\n' >"$config/kwinrc"
-    XDG_RUNTIME_DIR="$runtime" XDG_CONFIG_HOME="$config" timeout 120 dbus-run-session -- \
-        "$work/kwin_wayland" --virtual --xwayland --width 1280 --height 800 --scale 2 \
-        --socket wayland-kwin --exit-with-session \
-        "bash $work/kwin-session.sh $work/functions.sh $1 $answer" >"$work/kwin-$1.log" 2>&1 ||
-        true
+    if [ "$1" = self ]; then
+        printf '[Xwayland]\nScale=2\n' >"$config/kwinrc"
+        # KWin shows its output in a window of an X server of its own, where it is seen as a
+        # person sees it: frames included.
+        start_xvfb 2560x1600
+        host=$DISPLAY output=(--x11-display "$host")
+        unset DISPLAY
+    fi
+    XDG_RUNTIME_DIR="$runtime" XDG_CONFIG_HOME="$config" KWIN_COMPOSE=Q timeout 120 \
+        dbus-run-session -- "$work/kwin_wayland" "${output[@]}" --xwayland --width 1280 \
+        --height 800 --scale 2 --socket wayland-kwin --exit-with-session \
+        "bash $work/kwin-session.sh $work/functions.sh $1 $answer $host" \
+        >"$work/kwin-$1.log" 2>&1 || true
     [ -s "$answer" ] || fail "KWin ($1) ran no session; its log ends: $(tail -n 5 "$work/kwin-$1.log")"
     report "KWin at 2, X11 programs $3" "$2" "$(cat "$answer")"
     if [ "$1" = self ]; then
@@ -170,24 +177,32 @@ kwin_desktop() { # mode expected
         top=$(sed -n 's/.*_NET_FRAME_EXTENTS(CARDINAL) = [0-9]*, [0-9]*, \([0-9]*\),.*/\1/p' "$w")
         screen_w=$(sed -n 's/^ *Width: *//p' "$w" | tail -n 1)
         screen_h=$(sed -n 's/^ *Height: *//p' "$w" | tail -n 1)
-        # The start window's client area is 5820 by 4650 twips, 388 by 310 pixels at 96 dpi:
-        # twice that at Xft.dpi 192, within 2 pixels.
-        local want_w=$((5820 * 2 / 15)) want_h=$((4650 * 2 / 15))
+        # The start window's client area (388 by 310 pixels at 96 dpi): twice that at Xft.dpi
+        # 192, within 2 pixels.
+        local want_w want_h
+        read -r want_w want_h < <(design client Form8)
+        want_w=$((want_w * 2 / 15)) want_h=$((want_h * 2 / 15))
         if [ $((width - want_w)) -gt 2 ] || [ $((want_w - width)) -gt 2 ] ||
             [ $((height - want_h)) -gt 2 ] || [ $((want_h - height)) -gt 2 ]; then
             echo "29-scaled-desktops: FAIL: KWin at 2, X11 programs scaling themselves: start" \
                 "window ${width}x${height}, not ${want_w}x${want_h}" >&2
             failures=$((failures + 1))
         fi
-        # Centred, frame included, within the 2 pixels of a scale of 2.
-        local off_x=$((2 * x + width - screen_w)) off_y=$((2 * (y - top) + height + top - screen_h))
+        # Centred with the frame as KWin draws it, within the 2 pixels of a scale of 2.
+        local left drawn_top right bottom
+        read -r left drawn_top right bottom < <(/usr/bin/python3 "$root/tests/pictures.py" lit \
+            "$answer.png" "$screen_w" "$screen_h") || fail "KWin's picture shows nothing"
+        local off_x=$((left + right - screen_w)) off_y=$((drawn_top + bottom - screen_h))
         if [ "${off_x#-}" -le 4 ] && [ "${off_y#-}" -le 4 ]; then
             echo "29-scaled-desktops: KWin at 2, X11 programs scaling themselves: start window" \
-                "${width}x${height} at $x,$y, frame top $top, centred"
+                "${width}x${height} at $x,$y, frame drawn at $left,$drawn_top-$right,$bottom" \
+                "(title bar $((y - drawn_top)) pixels, told $top), centred"
         else
             echo "29-scaled-desktops: FAIL: KWin at 2, X11 programs scaling themselves: start" \
-                "window ${width}x${height} at $x,$y with a frame top of $top is off the" \
-                "${screen_w}x${screen_h} screen's centre by $((off_x / 2)),$((off_y / 2))" >&2
+                "window ${width}x${height} at $x,$y, its frame drawn at" \
+                "$left,$drawn_top-$right,$bottom (title bar $((y - drawn_top)) pixels, told" \
+                "$top), is off the ${screen_w}x${screen_h} screen's centre by" \
+                "$((off_x / 2)),$((off_y / 2))" >&2
             failures=$((failures + 1))
         fi
     fi

@@ -6,16 +6,12 @@
 set -euo pipefail
 root=$1
 build="$root/build-asan"
-sanitize="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all"
 
-# Random use runs about four times slower here than in the plain build: its time limits, CTest's
-# and QTest's for one test function, are raised to match. _FORTIFY_SOURCE's checked copies of the C library's functions would hide
-# their calls from AddressSanitizer: no hardening flags here.
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVANEL_RANDOM_USE_TIMEOUT=3600 \
-    -DZORVANEL_HARDENING=OFF \
-    -DCMAKE_CXX_FLAGS="$sanitize" \
-    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-    -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined"
+# The preset "sanitizers" of CMakePresets.json. Random use runs about four times slower there
+# than in the plain build: its time limits, CTest's (in the preset) and QTest's for one test
+# function (below), are raised to match. _FORTIFY_SOURCE's checked copies of the C library's
+# functions would hide their calls from AddressSanitizer: the preset turns hardening off.
+cmake -S "$root" --preset sanitizers
 cmake --build "$build" -j"$(nproc)"
 
 export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_init_order=1

@@ -13,18 +13,13 @@ set -euo pipefail
 root=${1:?ROOT}
 build=${2:?BUILD}
 source "$root/scripts/deps.sh"
-zorvanel_install_missing valgrind
+zorvanel_install_missing valgrind fonts-dejavu-core
 
-fail() {
-    echo "35-startup: $*" >&2
-    exit 1
-}
+source "$root/scripts/checks.sh"
 bench="$build/bench/bench_startup"
 [ -x "$bench" ] || fail "$bench is not built (the benchmarks need libbenchmark-dev)"
 export QT_QPA_PLATFORM=offscreen
-runtime=$(mktemp -d)
-trap 'rm -rf "$runtime"' EXIT
-export XDG_RUNTIME_DIR=$runtime
+export XDG_RUNTIME_DIR=$work
 
 echo "Load average: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 "$bench" --runs 3 --instructions --limit 1.5 ||

@@ -12,7 +12,7 @@ log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 # The sources this build compiles: those of the other targets (Windows, the web) are checked
 # by their own builds.
-if ! python3 -c '
+if ! /usr/bin/python3 -c '
 import json, os, sys
 root = os.path.realpath(sys.argv[1])
 for entry in json.load(open(sys.argv[2])):

@@ -11,5 +11,5 @@ zorvanel_install_missing dbus at-spi2-core python3-pyatspi python3-gi gir1.2-ats
     openbox x11-utils xdotool
 
 # The Debian python, which has pyatspi, whatever python3 comes first on PATH.
-dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" \
+dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24 -r" \
     /usr/bin/python3 "$root/tests/atspi/screen_reader_test.py" "$build/app/zorvanel"

@@ -9,18 +9,12 @@
 # the uninstaller, checking that nothing is left.
 # Wine runs in prefixes of its own on Xvfb, with none of this machine's fonts (scripts/wine.sh).
 # The pictures of every window go to build-windows/screenshots/<dpi>/.
-# With Qt for Windows in its cache it took 10 minutes here on two shared cores from a fresh clone
-# (build 178 s, tests under Wine 89 s, games about 5 minutes), 7.6 minutes after a change.
 # Called as `bash 70-windows.sh ROOT BUILD`; BUILD (the Linux build) is not used.
 set -euo pipefail
 root=${1:?ROOT}
 source "$root/scripts/deps.sh"
 zorvanel_install_missing xvfb xdotool imagemagick unzip icoutils python3
 
-fail() {
-    echo "70-windows: $*" >&2
-    exit 1
-}
 source "$root/scripts/checks.sh"
 source "$root/scripts/wine.sh"
 
@@ -49,7 +43,7 @@ done
 # The stack protector's checks come from libssp. _FORTIFY_SOURCE leaves a trace in the program
 # only where the code calls a C function it checks, so the compiler's commands tell of it.
 grep -qw __stack_chk_fail <<<"$headers" || fail "zorvanel.exe has no stack protector"
-unfortified=$(python3 - "$build/compile_commands.json" "$root" <<'PY'
+unfortified=$(/usr/bin/python3 - "$build/compile_commands.json" "$root" <<'PY'
 import json, sys
 root = sys.argv[2] + "/"
 for entry in json.load(open(sys.argv[1])):
@@ -67,7 +61,7 @@ for type in 14 16 24; do
     grep -q -- "--type=$type " <<<"$resources" || fail "zorvanel.exe has no resource of type $type"
 done
 # The icon's sizes, from its group directory (entries of 14 bytes; a width of 0 is 256).
-sizes=$(wrestool --extract --raw --type=14 "$exe" | python3 -c '
+sizes=$(wrestool --extract --raw --type=14 "$exe" | /usr/bin/python3 -c '
 import struct, sys
 data = sys.stdin.buffer.read()
 print(" ".join(str(data[6 + 14 * i] or 256) for i in range(struct.unpack_from("<H", data, 4)[0])))')
@@ -103,9 +97,12 @@ echo "70-windows: the zip carries the program, its $(wc -w <<<"$dlls") DLLs and 
 # ---- The tests built for Windows, under Wine --------------------------------------------------
 start_xvfb
 # Wine's servers end with the check: those of the tests' prefix and of the check's own.
-trap 'for prefix in "$build/wine" "$work/wine"; do
-    [ ! -d "$prefix" ] || WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
-done; cleanup' EXIT
+on_exit() {
+    local prefix
+    for prefix in "$build/wine" "$work/wine"; do
+        [ ! -d "$prefix" ] || WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
+    done
+}
 started_tests=$SECONDS
 rm -rf "$build/wine" "$build/wine.lock"
 # Made before the tests are listed: making it takes longer than listing them may.
@@ -128,8 +125,9 @@ play() { # DPI PLAN WHAT PROGRAM.exe
     local dpi=$1 plan=$2 what=$3 program=$4 shots="$build/screenshots/$1dpi" started_game=$SECONDS
     zorvanel_wine_dpi "$dpi"
     mkdir -p "$shots"
-    python3 "$root/tests/windows/play_under_wine.py" "$dpi" "$shots" "$plan" -- "${places[@]}" -- \
-        wine "$program" || fail "playing from $what at $dpi DPI failed (see the line above)"
+    /usr/bin/python3 "$root/tests/windows/play_under_wine.py" "$dpi" "$shots" "$plan" \
+        -- "${places[@]}" -- wine "$program" ||
+        fail "playing from $what at $dpi DPI failed (see the line above)"
     echo "70-windows: played from $what at $dpi DPI in $(took "$started_game")"
 }
 play 96 all "the zip" "$work/zip/$folder/zorvanel.exe"

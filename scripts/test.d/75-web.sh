@@ -10,10 +10,7 @@ root=${1:?ROOT}
 source "$root/scripts/deps.sh"
 zorvanel_install_missing chromium python3-websocket python3-pil
 
-fail() {
-    echo "75-web: FAILED: $*" >&2
-    exit 1
-}
+source "$root/scripts/checks.sh"
 started=$SECONDS
 # The game library's tests run under node where the site is built (a Debian 13 root on an
 # older release).
@@ -21,15 +18,9 @@ started=$SECONDS
     fail "the site did not build, or the game library's tests failed under node (output above)"
 echo "75-web: site built and the game library's tests passed in $((SECONDS - started)) s"
 
-work=$(mktemp -d)
-server=
-stop() {
-    [ -z "$server" ] || kill "$server" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap stop EXIT
 /usr/bin/python3 "$root/scripts/serve-web" "$root/build-web/site" >"$work/server" 2>&1 &
 server=$!
+started+=("$server")
 url=
 for _ in $(seq 100); do
     url=$(grep -o 'http://127\.0\.0\.1:[0-9]*/' "$work/server" || true)

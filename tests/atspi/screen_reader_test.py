@@ -8,8 +8,8 @@ labelled-by relation, its name, its role and its description. Labels are not spo
 own. So every window must carry what a sighted player reads first in those places.
 
 Three games are played by pressing buttons through their accessible actions (honest answers
-for 45, contradictory answers, honest answers for 90), then the farewell window is closed from
-the keyboard. Run it with /usr/bin/python3 inside `dbus-run-session -- xvfb-run -a`; its argument
+for 45, contradictory answers, honest answers for 93, which is said as 90), then the farewell
+window is closed from the keyboard. Run it with /usr/bin/python3 inside `dbus-run-session -- xvfb-run -a`; its argument
 is the program to play.
 """
 
@@ -21,19 +21,14 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+# The module the checks that play the program share, one folder up.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import design  # noqa: E402
+
 # ---- What a sighted player reads first, window by window ----------------------------------
 
 CARD_QUESTION = "هل رقمك موجود ضمن هذه الأرقام ؟"
 RANGE_QUESTION = "هل رقمك يقع ضمن الأرقام "
-CAPTIONS = {
-    1: "صفحه1من 7",
-    2: "صفحه 2 من 7",
-    3: "صفحه 3 من 7",
-    4: "صفحه 4 من 7",
-    5: "صفحه 5 من 7",
-    6: "صفحه 6 من 7",
-    7: "صفحه 7 من 7",
-}
 # Each card's numbers as they stand, row after row, each row from the left.
 CARDS = {
     1: "1 3 5 7 9 11 13 15 17 19 21 23 25 27 29 31 33 35 37 39 41 43 45 47 49 51 53 55 57 59 61 "
@@ -48,11 +43,6 @@ CARDS = {
     "62 63 80 81 82 83 84 85 86 87 88 89 90",
 }
 RANGES = {6: "من  32  إلى  63", 7: "من  64  إلى  90"}
-YES, NO = "نعم", "لا"
-START_BUTTON = "ابدأ اللعبة"
-HEADING = "رقمك هو"
-CHECK_YOURSELF = "راجع نفسك"
-CORRECT, AGAIN, EXIT = "صح", "تانى", "خروج"
 GREETING = "المهندس Varnesh يحيكم ويتمنى لكم وقتاً ممتعاً مع هذا البرنامج"
 
 # The program separates the texts of one description with an Arabic comma.
@@ -73,20 +63,24 @@ class Heard:
 
 def start_window():
     return Heard(
-        ["Zorvanel", "frame",
+        [design.START.title, "frame",
          "هل تريدنى أن أعرف ما يدور فى ذهنك  ؟", "فكر فى رقم من   0  إلى   90   ثم أضغط الزر"],
-        [START_BUTTON, "push button"])
+        [design.START_CAPTION, "push button"])
 
 
 def page(index):
     texts = [CARD_QUESTION, *CARDS[index].split()] if index in CARDS else [
         RANGE_QUESTION, RANGES[index]]
-    # Page 2 asks the other way round and opens on its no button.
-    return Heard([CAPTIONS[index], "frame", *texts], [NO if index == 2 else YES, "push button"])
+    first = design.YES_CAPTION if design.opens_on_yes(index) else design.NO_CAPTION
+    return Heard([design.page(index).title, "frame", *texts], [first, "push button"])
 
 
-def result(*texts):
-    return Heard(["إليك الرقم", "frame", *texts], [CORRECT, "push button"])
+def result(answers):
+    """What the result window says for these answers: the heading and the number, or the
+    reproach alone."""
+    number = design.announced(answers)
+    texts = [design.HEADING_TEXT, number] if number else [design.CHECK_YOURSELF]
+    return Heard([design.RESULT.title, "frame", *texts], [design.CORRECT_CAPTION, "push button"])
 
 
 FAREWELL = Heard(["Zorvanel", "frame", GREETING], None)
@@ -239,15 +233,15 @@ def set_screen_reader_enabled():
         check=True, stdout=subprocess.DEVNULL)
 
 
-def play(listener, window, answers, expected_result, where):
+def play(listener, window, answers, where):
     """One game from the start window; returns the result window."""
     quiet(listener, f"{where}, start")
-    press(window, START_BUTTON)
+    press(window, design.START_CAPTION)
     for index, answer in enumerate(answers, start=1):
         window = check_arrival(listener, page(index), f"{where}, page {index}")
         quiet(listener, f"{where}, page {index}")
-        press(window, YES if answer == "Y" else NO)
-    return check_arrival(listener, expected_result, f"{where}, result")
+        press(window, design.YES_CAPTION if answer == "Y" else design.NO_CAPTION)
+    return check_arrival(listener, result(answers), f"{where}, result")
 
 
 def main():
@@ -262,18 +256,18 @@ def main():
         zorvanel = subprocess.Popen([program], env=environment)
         window = check_arrival(listener, start_window(), "program start")
 
-        window = play(listener, window, "YNYYNYN", result(HEADING, "45"), "game for 45")
+        window = play(listener, window, design.answers(45), "game for 45")
         quiet(listener, "game for 45, result")
-        press(window, AGAIN)
+        press(window, design.AGAIN_CAPTION)
         window = check_arrival(listener, start_window(), "second start")
-        window = play(listener, window, "YYYYYYY", result(CHECK_YOURSELF), "contradictory game")
+        window = play(listener, window, "YYYYYYY", "contradictory game")
         quiet(listener, "contradictory game, result")
-        press(window, AGAIN)
+        press(window, design.AGAIN_CAPTION)
         window = check_arrival(listener, start_window(), "third start")
-        window = play(listener, window, "YNYYYNY", result(HEADING, "90"), "game for 90")
+        window = play(listener, window, design.answers(93), "game for 93, said as 90")
 
-        quiet(listener, "game for 90, result")
-        press(window, EXIT)
+        quiet(listener, "game for 93, result")
+        press(window, design.EXIT_CAPTION)
         check_arrival(listener, FAREWELL, "farewell")
         subprocess.run(["xdotool", "key", "--clearmodifiers", "alt+F4"], check=True)
         try:

@@ -2,7 +2,7 @@
 // mouse with the results they show, the runaway button, the way out, and the farewell window's
 // close box. Exits 0 once the program has ended by itself with no window left after showing
 // what it should, 1 otherwise. Small and scripted, so that a memory checker can run
-// it (README, "Development checks").
+// it (docs/testing.md, valgrind).
 #include "application.h"
 #include "page_window.h"
 #include "result_window.h"

@@ -314,7 +314,7 @@ void WindowSetTest::exitShowsFarewellThenUnloadsInOrder() {
 }
 
 void WindowSetTest::closeBoxEndsTheProgram_data() {
-    QTest::addColumn<QString>("answers"); // "" stays on the start window; "-" plays a whole game
+    QTest::addColumn<QString>("answers"); // played first; "" stays on the start window
     QTest::addColumn<QStringList>("clicksAfter");
     QTest::addColumn<QString>("closed");
     const QString start = StartWindow::StartButton;

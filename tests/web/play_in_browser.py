@@ -18,6 +18,11 @@ import time
 from PIL import Image, ImageChops
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import design  # noqa: E402
+from design import AGAIN, EXIT, HEADING, answers  # noqa: E402
+from design import NUMBER as RESULT, START_BUTTON as START  # noqa: E402
+from design import WRONG_LEFT as LEFT_WRONG, WRONG_RIGHT as RIGHT_WRONG  # noqa: E402
 from devtools import Browser, Failure  # noqa: E402
 from screen_reader import play_by_reader  # noqa: E402
 from kept_site import check_manifest, cut_network, wait_until_kept  # noqa: E402
@@ -30,25 +35,9 @@ TITLE = 18
 BACKGROUND = (51, 51, 51)
 SHADOW = 24
 
-# Client areas in twips (15 to a CSS pixel), as the windows' design gives them.
-SIZES = {
-    "Form8": (5820, 4650), "Form1": (5820, 4650), "Form2": (5820, 4650),
-    "Form3": (5820, 4650), "Form4": (5820, 4650), "Form5": (5805, 4665),
-    "Form6": (5820, 4650), "Form7": (5835, 4635), "Form9": (5835, 4635),
-    "Form10": (5835, 4635),
-}
-# Buttons: left, top, width, height in twips in their window's client area.
-START = (2040, 2520, 1695, 1215)
-YES = (4800, 4080, 900, 400)
-NO = (3840, 4080, 900, 400)
-NO_PAGE7 = (3720, 4080, 900, 400)
-RIGHT_WRONG = (3600, 3360, 900, 400)
-LEFT_WRONG = (1440, 3360, 900, 400)
-AGAIN = (1080, 4080, 900, 400)
-EXIT = (120, 4080, 900, 400)
-# Labels of the result window.
-HEADING = (3720, 240, 1815, 375)
-RESULT = (1200, 1440, 3735, 1575)
+# The windows' client areas, and the places of their buttons and the result's labels, in twips
+# (15 to a CSS pixel).
+SIZES = {window.name: window.client for window in design.WINDOWS}
 
 LAPTOP = {"name": "laptop", "width": 1366, "height": 768, "scale": 1, "mobile": False}
 PHONE = {"name": "phone", "width": 390, "height": 844, "scale": 3, "mobile": True}
@@ -258,7 +247,7 @@ class Player:
             if by_keys:
                 self.go(following, self.key, "Enter", 13)
             else:
-                box = YES if answer == "Y" else (NO_PAGE7 if page == 7 else NO)
+                box = design.answer_button(page, answer == "Y")
                 self.go(following, self.press, f"Form{page}", box)
         return self.last
 
@@ -281,7 +270,7 @@ class Player:
         print(f"{name}: a screen reader is offered {self.reader_view()}", flush=True)
 
         # 37 = 1 + 4 + 32, told honestly.
-        shot = self.play("YNYNNYN", keep=True)
+        shot = self.play(answers(37), keep=True)
         self.keep("result-37")
         heading, red37, number37 = self.result(shot)
         self.check(heading and red37 > 50, "37: heading and red number shown")
@@ -311,7 +300,7 @@ class Player:
 
         # 93 is announced as 90.
         self.go("Form8", self.press, "Form9", AGAIN)
-        shot = self.play("YNYYYNY")
+        shot = self.play(answers(93))
         self.keep("result-93")
         heading, _, number93 = self.result(shot)
         self.check(heading, "93: heading shown")
@@ -321,14 +310,14 @@ class Player:
         # 125, a contradiction above 93, by the keyboard alone on a laptop: Enter on the start
         # button and on every page's first button (no on page 2).
         self.go("Form8", self.press, "Form9", AGAIN)
-        shot = self.play("YNYYYYY", by_keys=not self.touch)
+        shot = self.play(design.FIRST_BUTTON, by_keys=not self.touch)
         self.keep("result-reproach")
         heading, red, _ = self.result(shot)
         self.check(not heading and red > 50, "above 93: the reproach without the heading")
 
         # Another game: 90, told honestly, shows the same "90" as 93 did.
         self.go("Form8", self.press, "Form9", AGAIN)
-        shot = self.play("NYNYYNY")
+        shot = self.play(answers(90))
         heading, _, number90 = self.result(shot)
         self.check(heading, "90: heading shown again after the reproach")
         self.check(ImageChops.difference(number93, number90).getbbox() is None,

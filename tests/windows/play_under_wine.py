@@ -24,38 +24,19 @@ import time
 
 # The module the checks that play the program share, one folder up.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import design  # noqa: E402
 import waiting  # noqa: E402
+from design import AGAIN, EXIT, FAREWELL, RESULT, START  # noqa: E402
 from waiting import Failure  # noqa: E402
 
 TIMEOUT = 60.0  # seconds for any one thing: Wine is slow to start on a busy machine
 POLL = 0.1
 SCREEN = (1280, 1024)
 
-START = "Zorvanel"
-PAGES = ["صفحه1من 7", "صفحه 2 من 7", "صفحه 3 من 7", "صفحه 4 من 7", "صفحه 5 من 7",
-         "صفحه 6 من 7", "صفحه 7 من 7"]
-RESULT = "إليك الرقم"
-FAREWELL = " "  # a blank: the title bar carries no text
-
-# Client areas in twips; controls as (left, top, width, height) in twips.
-CLIENT = {START: (5820, 4650), RESULT: (5835, 4635), FAREWELL: (5835, 4635)}
-CLIENT.update({title: (5820, 4650) for title in PAGES})
-CLIENT[PAGES[4]] = (5805, 4665)
-CLIENT[PAGES[6]] = (5835, 4635)
-PICTURE_BUTTON = (2040, 2520, 1695, 1215)
-YES = (4800, 4080, 900, 400)
-NO = (3840, 4080, 900, 400)
-NO_ON_PAGE_7 = (3720, 4080, 900, 400)
-RIGHT_PLACE = (3600, 3360, 900, 400)  # the runaway button's first place
-LEFT_PLACE = (1440, 3360, 900, 400)  # its other place
-AGAIN = (1080, 4080, 900, 400)
-EXIT = (120, 4080, 900, 400)
 # The games of each plan, as (number, by mouse): "all" plays 90, 93 (which must show the same
 # picture as 90) and 100, a contradiction above 93 (the reproach, and the runaway button chased to
 # and fro); "one" the ordinary number 45 by mouse.
 PLANS = {"all": [(90, True), (93, True), (100, False)], "one": [(45, True)]}
-# The button each page opens with: no on page 2, yes on the others.
-FIRST_BUTTON_YES = [True, False, True, True, True, True, True]
 
 
 def wait_for(what, probe):
@@ -159,7 +140,7 @@ class Player:
         return window
 
     def check(self, window):
-        want = [self.pixels(n) for n in CLIENT[window.title]]
+        want = [self.pixels(n) for n in design.BY_TITLE[window.title].client]
         got = window.client[2:]
         # At 144 DPI an odd number of pixels at 96 DPI is drawn with half a pixel more or less.
         if any(abs(g - w) > (0.5 if self.scale == 1.5 else 0) for g, w in zip(got, want)):
@@ -210,7 +191,7 @@ class Player:
             same = same_pictures(previous, now)
             os.replace(now, previous)
             return same, "still changing"
-        if self.window.title != FAREWELL:  # the greeting never stops moving
+        if self.window.title != FAREWELL.title:  # the greeting never stops moving
             wait_for(f"{self.window.title!r} drawn", probe)
 
     def shot(self, name):
@@ -236,23 +217,21 @@ class Player:
         """Plays one game from the shown start window to the result window, answering for
         `number`; returns the picture of the result window's client area."""
         if by_mouse:
-            self.click(PICTURE_BUTTON)
+            self.click(design.START_BUTTON)
         else:
             self.keys("Return")
-        for page, title in enumerate(PAGES):
-            self.shown(title)
-            self.shot(f"form{page + 1}-page{page + 1}")
-            yes = bool(number & (1 << page))
+        for page, answer in enumerate(design.answers(number), start=1):
+            self.shown(design.page(page).title)
+            self.shot(f"form{page}-page{page}")
+            yes = answer == "Y"
             if by_mouse:
-                self.click(YES if yes else NO_ON_PAGE_7 if page == 6 else NO)
-            elif yes == FIRST_BUTTON_YES[page]:
-                self.keys("Return")
+                self.click(design.answer_button(page, yes))
             else:
-                self.keys("Tab", "Return")
-        self.shown(RESULT)
+                self.keys(*design.answer_keys(page, yes))
+        self.shown(RESULT.title)
         self.settle()
         result = os.path.join(self.work, f"result-{number}.png")
-        picture(self.box((0, 0) + CLIENT[RESULT]), result)
+        picture(self.box((0, 0) + RESULT.client), result)
         return result
 
     def runaway(self):
@@ -260,12 +239,13 @@ class Player:
         right, left = (os.path.join(self.work, f"{n}.png") for n in ("right", "left"))
 
         def where():
-            picture(self.box(RIGHT_PLACE), right)
-            picture(self.box(LEFT_PLACE), left)
+            picture(self.box(design.WRONG_RIGHT), right)
+            picture(self.box(design.WRONG_LEFT), left)
             return plain(right), plain(left)
         wait_for("the result window's wrong button at the right",
                  lambda: (where() == (False, True), where()))
-        for place, expected in ((RIGHT_PLACE, (True, False)), (LEFT_PLACE, (False, True))):
+        for place, expected in ((design.WRONG_RIGHT, (True, False)),
+                                (design.WRONG_LEFT, (False, True))):
             xdotool("mousemove", "--sync", *(str(n) for n in self.point(place)))
             wait_for("the wrong button running away from the pointer",
                      lambda: (where() == expected, where()))
@@ -273,7 +253,7 @@ class Player:
     def play(self, games):
         """Plays `games`, each (number, by mouse), from the start window; after the last game
         the exit button ends the program."""
-        self.shown(START)
+        self.shown(START.title)
         self.shot("form8-start")
         results = {}
         for index, (number, by_mouse) in enumerate(games):
@@ -287,14 +267,14 @@ class Player:
             if by_mouse:
                 self.click(AGAIN)
             else:
-                self.keys("Tab", "Tab", "Return")  # "صح", the wrong button, "تانى"
-            self.shown(START)
+                self.keys(*design.KEYS_TO_AGAIN)
+            self.shown(START.title)
         if 93 in results and not same_pictures(results[93], results[90]):
             raise Failure("93 is not shown as 90")
         if 100 in results and same_pictures(results[90], results[100]):
             raise Failure("the results of 90 and 100 look the same")
         self.click(EXIT)
-        farewell = self.shown(FAREWELL)
+        farewell = self.shown(FAREWELL.title)
         self.shot("form10-farewell")
         if farewell.close[2] <= 0:
             raise Failure("the farewell window has no close box")

@@ -37,6 +37,7 @@ from Xlib import X, display as xdisplay, error as xerror
 
 # The module the checks that play the program share, one folder up.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import design  # noqa: E402
 import waiting  # noqa: E402
 from waiting import Failure  # noqa: E402
 
@@ -307,13 +308,14 @@ class Player:
         for game in range(1, GAMES + 1):
             if game == MOVED_IN_GAME:
                 self.move(window, game)
+            # Return alone: the button each window opens with.
             for name in WINDOWS[1:]:
                 key("Return")
                 window = self.check(name, game, self.shown(window))
             if game < GAMES:
-                key("Tab", "Tab", "Return")  # "صح", the "خطأ" shown, then "تانى"
+                key(*design.KEYS_TO_AGAIN)
                 window = self.check("start", game + 1, self.shown(window))
-        key("Tab", "Tab", "Tab", "Return")  # ... "تانى", then "خروج"
+        key(*design.KEYS_TO_EXIT)
         farewell = self.shown(window)
         if farewell in self.seen:
             raise Failure(f"the exit button showed {self.seen[farewell]}, not the farewell window")

@@ -1,4 +1,4 @@
-// Window systems without a way to ask for the frame before a window is shown.
+// A web page: Qt draws the windows' frames itself in the page; there is no window manager to ask.
 #include "frame_request.h"
 
 namespace zorvanel::ui {

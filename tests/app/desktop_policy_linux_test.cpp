@@ -2,7 +2,7 @@
 // is offered, so that the program places and frames its windows itself, except where the
 // Wayland compositor would magnify X11 windows; the user's own choice always; Wayland where it
 // is alone; none without a desktop. And how the screens a desktop tells show that magnification.
-#include "platform.h"
+#include "desktop_policy_linux.h"
 
 #include <QTest>
 
@@ -121,4 +121,4 @@ void PlatformTest::magnifiedX11() {
 }
 
 QTEST_APPLESS_MAIN(PlatformTest)
-#include "platform_test.moc"
+#include "desktop_policy_linux_test.moc"

@@ -1,4 +1,4 @@
-// Linux and the browser: Qt's own way, which on Linux is fontconfig's.
+// Qt's own way, on Linux and in a web page; on Linux it is fontconfig's.
 #include "glyph_fitting.h"
 
 namespace zorvanel::ui {
