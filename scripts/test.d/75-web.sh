@@ -11,9 +11,9 @@ source "$root/scripts/deps.sh"
 zorvanel_install_missing chromium python3-websocket python3-pil
 
 source "$root/scripts/checks.sh"
-started=$SECONDS
+began=$SECONDS
 "$root/scripts/build-web" || fail "the site did not build (scripts/build-web, output above)"
-echo "75-web: site built in $((SECONDS - started)) s"
+echo "75-web: site built in $((SECONDS - began)) s"
 
 echo "75-web: the game library's tests under node"
 ctest --test-dir "$root/build-web" --output-on-failure ||
@@ -37,4 +37,4 @@ fi
 played=$SECONDS
 /usr/bin/python3 "$root/tests/web/play_in_browser.py" "$url" "$root/docs/screenshots/web" ||
     fail "the page did not play as it should in chromium (the line above says what)"
-echo "75-web: played in $((SECONDS - played)) s; the whole check took $((SECONDS - started)) s"
+echo "75-web: played in $((SECONDS - played)) s; the whole check took $((SECONDS - began)) s"
