@@ -11,12 +11,12 @@ source "$root/scripts/deps.sh"
 zorvanel_install_missing chromium python3-websocket python3-pil
 
 source "$root/scripts/checks.sh"
-started=$SECONDS
+began=$SECONDS
 # The game library's tests run under node where the site is built (a Debian 13 root on an
 # older release).
 "$root/scripts/build-web" --test ||
     fail "the site did not build, or the game library's tests failed under node (output above)"
-echo "75-web: site built and the game library's tests passed in $((SECONDS - started)) s"
+echo "75-web: site built and the game library's tests passed in $((SECONDS - began)) s"
 
 /usr/bin/python3 "$root/scripts/serve-web" "$root/build-web/site" >"$work/server" 2>&1 &
 server=$!
@@ -36,4 +36,4 @@ fi
 played=$SECONDS
 /usr/bin/python3 "$root/tests/web/play_in_browser.py" "$url" "$root/docs/screenshots/web" ||
     fail "the page did not play as it should in chromium (the line above says what)"
-echo "75-web: played in $((SECONDS - played)) s; the whole check took $((SECONDS - started)) s"
+echo "75-web: played in $((SECONDS - played)) s; the whole check took $((SECONDS - began)) s"
