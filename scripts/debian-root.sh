@@ -25,7 +25,7 @@ zorvanel_debian_root_steps() {
 zorvanel_debian_root() {
     local suite=$1 key packages
     shift
-    zorvanel_install_missing mmdebstrap
+    zorvanel_install_missing mmdebstrap >&2 # what it prints is no part of the answer
     packages=$(printf '%s\n' "$@" | sort -u | paste -sd,)
     key=$(echo "$suite $packages" | sha256sum | cut -c1-12)
     zorvanel_cached "a Debian $suite root" "$zorvanel_root_cache/debian-$suite-root-$key" \
