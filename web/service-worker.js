@@ -20,6 +20,11 @@ self.addEventListener('activate', (event) => {
         .then(() => self.clients.claim()));
 });
 
+// Where the page cannot be had, kept or fetched (the kept copy deleted, the network cut): one
+// line that says so, in place of the browser's own error page.
+const unreachable = '<!DOCTYPE html><html lang="ar" dir="rtl"><meta charset="utf-8">'
+    + '<title>Zorvanel</title><p id="unreachable">تعذّر تحميل اللعبة: لا اتصال بالشبكة، ولا نسخة منها محفوظة على هذا الجهاز.</p></html>';
+
 // The page's own files from the kept copy; whatever is not kept (or a copy deleted meanwhile)
 // from the network.
 self.addEventListener('fetch', (event) => {
@@ -28,5 +33,13 @@ self.addEventListener('fetch', (event) => {
         return;
     event.respondWith(caches.open(kept)
         .then((cache) => cache.match(request, {ignoreSearch: true}))
-        .then((response) => response || fetch(request)));
+        .then((response) => response || fetch(request))
+        .catch((error) => {
+            if (request.mode !== 'navigate')
+                throw error;
+            return new Response(unreachable, {headers: {
+                'Content-Type': 'text/html; charset=utf-8',
+                'Content-Security-Policy': "default-src 'none'",
+            }});
+        }));
 });

@@ -42,8 +42,12 @@
         show('no-wasm');
         return;
     }
+    // Whatever did not arrive (the network cut before the site was kept, or its kept copy
+    // deleted since) is said as such; anything else is the browser's.
+    const failed = (what) => show(
+        !navigator.onLine || /fetch|network/i.test(String(what)) ? 'unreachable' : 'failed');
     if (typeof createQtAppInstance !== 'function') {
-        show('failed');
+        show('unreachable');
         return;
     }
 
@@ -68,8 +72,8 @@
             if (canvas)
                 canvas.focus();
         }],
-        onAbort: () => show('failed'),
+        onAbort: failed,
         print: (text) => console.log(text),
         printErr: (text) => console.warn(text),
-    }).catch(() => show('failed'));
+    }).catch(failed);
 }());

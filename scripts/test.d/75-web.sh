@@ -34,6 +34,7 @@ if [ -z "$url" ]; then
 fi
 
 played=$SECONDS
-/usr/bin/python3 "$root/tests/web/play_in_browser.py" "$url" "$root/docs/screenshots/web" ||
+/usr/bin/python3 "$root/tests/web/play_in_browser.py" "$url" "$root/docs/screenshots/web" \
+    "$root/build-web/site" ||
     fail "the page did not play as it should in chromium (the line above says what)"
 echo "75-web: played in $((SECONDS - played)) s; the whole check took $((SECONDS - began)) s"

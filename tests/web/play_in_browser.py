@@ -5,9 +5,12 @@ games (an ordinary number, 93 shown as 90, a contradiction above 93), the runawa
 another game, the farewell, its close box and the end page, and a new start from there. Checks
 what a player sees on the screenshots (each window framed, whole and centred in the page, the
 result's heading and number), that the browser's console shows no error, and keeps a screenshot
-of every window. Then plays a game as a screen reader's player does (tests/web/screen_reader.py).
+of every window. Then plays a game as a screen reader's player does (tests/web/screen_reader.py),
+checks the manifest and plays a game with the network cut (tests/web/kept_site.py), and opens
+the page where it cannot run: from a file (the site's folder, SITE_DIR), without WebAssembly,
+and with its kept copy deleted mid-game.
 
-    play_in_browser.py URL SCREENSHOT_DIR
+    play_in_browser.py URL SCREENSHOT_DIR SITE_DIR
 
 Exits 0 when everything held, 1 with a line saying what did not.
 """
@@ -382,8 +385,70 @@ def play_offline(browser, url, shots):
           "the network cut the page opened and played a game of 37", flush=True)
 
 
+# The page's one line where it cannot run.
+UNREACHABLE = "تعذّر تحميل اللعبة: لا اتصال بالشبكة، ولا نسخة منها محفوظة على هذا الجهاز."
+FROM_FILE = "افتح اللعبة من موقع ويب، لا من ملف على الجهاز."
+NO_WASM = "هذا المتصفح لا يشغّل WebAssembly، واللعبة تحتاج إليه."
+
+
+def says_only(browser, line, what):
+    """The page shows that one line and nothing else: no window, no other text."""
+    deadline = time.monotonic() + 30
+    while True:
+        try:
+            shown, windows = browser.evaluate(
+                "[document.body ? document.body.innerText.trim() : '',"
+                " [...document.querySelectorAll('canvas')].filter("
+                "   (c) => c.getClientRects().length > 0).length]")
+        except Failure:
+            shown, windows = None, None  # no page to ask while the navigation commits
+        if shown == line and windows == 0:
+            return
+        if time.monotonic() > deadline:
+            raise Failure(f"{what}: the page shows {shown!r} and {windows} windows, not the "
+                          f"line {line!r} alone")
+        time.sleep(0.2)
+
+
+def bad_openings(browser, url, site, shots):
+    """A page opened from a file, in a browser without WebAssembly, and with the kept copy
+    deleted in the middle of a game: the game under way plays on to its result, and each page
+    that cannot run says why in one line."""
+    browser.call("Page.navigate", url="file://" + os.path.abspath(os.path.join(site, "index.html")))
+    says_only(browser, FROM_FILE, "opened from a file")
+
+    script = browser.call("Page.addScriptToEvaluateOnNewDocument",
+                          source="delete globalThis.WebAssembly;")["identifier"]
+    try:
+        browser.call("Page.navigate", url=url)
+        says_only(browser, NO_WASM, "without WebAssembly")
+    finally:
+        browser.call("Page.removeScriptToEvaluateOnNewDocument", identifier=script)
+
+    player = Player(browser, url, LAPTOP, shots)
+    player.open()
+    wait_until_kept(browser)
+    player.go("Form1", player.press, "Form8", START)
+    browser.evaluate("caches.keys().then((names) => Promise.all(names.map((n) => caches.delete(n))))")
+    cut_network(browser, offline=True)
+    try:
+        for page, answer in enumerate(answers(37), start=1):
+            following = f"Form{page + 1}" if page < 7 else "Form9"
+            player.go(following, player.press, f"Form{page}",
+                      design.answer_button(page, answer == "Y"))
+        heading, red, _ = player.result(player.last)
+        player.check(heading and red > 50, "kept copy deleted mid-game: 37's heading and number")
+        browser.call("Page.reload")
+        says_only(browser, UNREACHABLE, "reloaded with the kept copy deleted and no network")
+    finally:
+        cut_network(browser, offline=False)
+    print("bad openings: from a file, without WebAssembly, and reloaded with the kept copy "
+          "deleted and no network, the page says why in one line; the game under way when the "
+          "copy went played on to its result", flush=True)
+
+
 def main():
-    url, shots = sys.argv[1], sys.argv[2]
+    url, shots, site = sys.argv[1], sys.argv[2], sys.argv[3]
     os.makedirs(shots, exist_ok=True)
     browser = Browser()
     try:
@@ -398,6 +463,7 @@ def main():
         print("screen reader: a game of 45 played through the accessibility tree, each window "
               "taking the focus as it appeared", flush=True)
         play_offline(browser, url, shots)
+        bad_openings(browser, url, site, shots)
         if browser.errors:
             raise Failure("the console showed errors:\n  " + "\n  ".join(browser.errors))
     except Failure as failure:
