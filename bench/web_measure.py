@@ -1,8 +1,11 @@
 #!/usr/bin/python3
 """Zorvanel's page against a bare Qt-for-WebAssembly page (one label, one button) built and
-served the same way: the bytes each transfers, compressed as the server sends them, and the time
-from navigation to its first window drawn, in headless chromium from 127.0.0.1, the two pages
-taking turns, the browser's cache off. Prints a Markdown section.
+served the same way, in headless chromium from 127.0.0.1, the two pages taking turns: the bytes
+each transfers, compressed as the server sends them, and the time from navigation to its first
+window drawn. Measured twice: unthrottled at a laptop's viewport, and at a phone's under
+DevTools' emulation of a fast 4G link with a CPU four times slower. A first visit comes with
+nothing kept (no HTTP cache, no service worker); a second visit, right after one, opens the
+copy the page's service worker kept. Prints a Markdown table.
 
     web_measure.py ZORVANEL_URL BARE_URL [RUNS]
 """
@@ -12,26 +15,56 @@ import os
 import statistics
 import sys
 import time
+import urllib.parse
 
 from PIL import Image, ImageStat
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 from devtools import Browser, Failure  # noqa: E402
 
-VIEWPORT = (1366, 768)
+LAPTOP = {"width": 1366, "height": 768, "deviceScaleFactor": 1, "mobile": False}
+PHONE = {"width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True}
+# DevTools' fast 4G: about 9 Mbit/s down, 1.5 up, 170 ms round trip; bytes per second.
+FAST_4G = {"latency": 170, "downloadThroughput": 9e6 / 8, "uploadThroughput": 1.5e6 / 8}
+CONDITIONS = (
+    ("unthrottled, laptop", LAPTOP, None, 1),
+    ("phone, fast 4G, CPU 4× slower", PHONE, FAST_4G, 4),
+)
 
 
 def drawn(browser):
     """Whether a window's light grey fills the middle of the page (the page is dark before)."""
-    x, y = VIEWPORT[0] / 2 - 10, VIEWPORT[1] / 2 - 10
-    data = browser.call("Page.captureScreenshot", format="png",
-                        clip={"x": x, "y": y, "width": 20, "height": 20, "scale": 1})["data"]
+    middle = browser.evaluate("[innerWidth / 2, innerHeight / 2]")
+    if not middle:
+        return False
+    x, y = middle
+    data = browser.call("Page.captureScreenshot", answer_within=30, format="png",
+                        clip={"x": x - 5, "y": y - 5, "width": 10, "height": 10, "scale": 1}
+                        )["data"]
     image = Image.open(io.BytesIO(base64.b64decode(data))).convert("L")
     return ImageStat.Stat(image).mean[0] > 200
 
 
+def forget(browser, url):
+    """Nothing of the site kept: its service worker and the copy it keeps removed."""
+    parts = urllib.parse.urlsplit(url)
+    browser.call("Storage.clearDataForOrigin", origin=f"{parts.scheme}://{parts.netloc}",
+                 storageTypes="service_workers,cache_storage")
+
+
+def kept(browser):
+    """Waits until the page's service worker controls it and keeps the site."""
+    deadline = time.monotonic() + 120
+    while not browser.evaluate(
+            "(async () => !!navigator.serviceWorker.controller"
+            " && (await caches.keys()).length === 1)()"):
+        if time.monotonic() > deadline:
+            raise Failure("the page's service worker kept nothing in two minutes")
+        time.sleep(0.2)
+
+
 def load(browser, url):
-    """Loads url afresh; returns the bytes transferred and the seconds until a window shows."""
+    """Loads url; returns the bytes transferred and the seconds until a window shows."""
     browser.call("Page.navigate", url="about:blank")
     browser.received = {}
     started = time.monotonic()
@@ -40,10 +73,10 @@ def load(browser, url):
         try:
             if drawn(browser):
                 break
-        except Failure:
-            pass  # no page to take a picture of while the navigation commits
-        if time.monotonic() - started > 120:
-            raise Failure(f"{url}: no window drawn in two minutes")
+        except (Failure, TypeError, ValueError):
+            pass  # no page to ask or take a picture of while the navigation commits
+        if time.monotonic() - started > 180:
+            raise Failure(f"{url}: no window drawn in three minutes")
         time.sleep(0.02)
     elapsed = time.monotonic() - started
     time.sleep(0.5)  # the last responses' events
@@ -51,8 +84,31 @@ def load(browser, url):
     return sum(browser.received.values()), elapsed
 
 
+def visits(browser, url):
+    """A first visit with nothing kept, then a second one from the kept copy."""
+    forget(browser, url)
+    browser.call("Network.setCacheDisabled", cacheDisabled=True)
+    first = load(browser, url)
+    kept(browser)
+    second = load(browser, url)
+    return first, second
+
+
+def measure(browser, pages, runs, viewport, network, slowdown):
+    browser.call("Emulation.setDeviceMetricsOverride", **viewport)
+    browser.call("Emulation.setTouchEmulationEnabled", enabled=viewport["mobile"])
+    browser.call("Emulation.setCPUThrottlingRate", rate=slowdown)
+    browser.call("Network.emulateNetworkConditions", offline=False,
+                 **(network or {"latency": 0, "downloadThroughput": -1, "uploadThroughput": -1}))
+    results = {name: [] for name in pages}
+    for _ in range(runs):
+        for name, url in pages.items():
+            results[name].append(visits(browser, url))
+    return results
+
+
 def main():
-    zorvanel, bare = sys.argv[1], sys.argv[2]
+    pages = {"bare": sys.argv[2], "zorvanel": sys.argv[1]}
     runs = int(sys.argv[3]) if len(sys.argv) > 3 else 7
     browser = Browser()
     noted = browser.note
@@ -65,33 +121,35 @@ def main():
 
     browser.note = note
     browser.received = {}
+    measured = []
     try:
         browser.call("Network.enable")
-        browser.call("Network.setCacheDisabled", cacheDisabled=True)
-        browser.call("Emulation.setDeviceMetricsOverride", width=VIEWPORT[0],
-                     height=VIEWPORT[1], deviceScaleFactor=1, mobile=False)
-        results = {"zorvanel": [], "bare": []}
-        load(browser, bare)  # warms the machine's own caches, not the browser's
-        for _ in range(runs):
-            for name, url in (("bare", bare), ("zorvanel", zorvanel)):
-                results[name].append(load(browser, url))
+        load(browser, pages["bare"])  # warms the machine's own caches, not the browser's
+        for condition, viewport, network, slowdown in CONDITIONS:
+            measured.append(
+                (condition, measure(browser, pages, runs, viewport, network, slowdown)))
     finally:
         browser.close()
 
-    def median(name, index):
-        return statistics.median(r[index] for r in results[name])
+    def seconds(values):
+        return f"{statistics.median(values):.2f} s ({min(values):.2f}–{max(values):.2f} s)"
 
-    bytes_ratio = median("zorvanel", 0) / median("bare", 0)
-    time_ratio = median("zorvanel", 1) / median("bare", 1)
-    print("| page | transferred (compressed) | navigation to first window drawn, median "
-          f"of {runs} (range) |")
-    print("|---|---|---|")
-    for name in ("bare", "zorvanel"):
-        times = [r[1] for r in results[name]]
-        print(f"| {'bare Qt page' if name == 'bare' else 'Zorvanel'} | "
-              f"{median(name, 0) / 1e6:.2f} MB | {median(name, 1):.2f} s "
-              f"({min(times):.2f}–{max(times):.2f} s) |")
-    print(f"| **ratio** | **{bytes_ratio:.2f}** | **{time_ratio:.2f}** |")
+    print(f"| condition | page | transferred (compressed) | first visit: navigation to first "
+          f"window drawn, median of {runs} (range) | second visit, from the kept copy |")
+    print("|---|---|---|---|---|")
+    for condition, results in measured:
+        median = {}
+        for name in pages:
+            sent = statistics.median(first[0] for first, _ in results[name])
+            first = [first[1] for first, _ in results[name]]
+            second = [second[1] for _, second in results[name]]
+            median[name] = (sent, statistics.median(first), statistics.median(second))
+            label = "bare Qt page" if name == "bare" else "Zorvanel"
+            print(f"| {condition} | {label} | {sent / 1e6:.2f} MB | {seconds(first)} | "
+                  f"{seconds(second)} |")
+        ratios = [median["zorvanel"][i] / median["bare"][i] for i in range(3)]
+        print(f"| {condition} | **ratio** | **{ratios[0]:.2f}** | **{ratios[1]:.2f}** | "
+              f"**{ratios[2]:.2f}** |")
     return 0
 
 
