@@ -72,6 +72,43 @@ def answer_button(number, yes):
     return YES if yes else no_button(number)
 
 
+# ---- What each window says, as it stands -----------------------------------------------------
+START_TEXTS = ("هل تريدنى أن أعرف ما يدور فى ذهنك  ؟", "فكر فى رقم من   0  إلى   90   ثم أضغط الزر")
+CARD_QUESTION = "هل رقمك موجود ضمن هذه الأرقام ؟"
+RANGE_QUESTION = "هل رقمك يقع ضمن الأرقام "
+# Each card's numbers as they stand, row after row, each row from the left.
+CARDS = {
+    1: "1 3 5 7 9 11 13 15 17 19 21 23 25 27 29 31 33 35 37 39 41 43 45 47 49 51 53 55 57 59 61 "
+    "63 65 67 69 71 73 75 77 79 81 83 85 87 89 90",
+    2: "2 3 6 7 10 11 14 15 18 19 22 23 26 27 30 31 34 35 38 39 42 43 46 47 50 51 54 55 58 59 62 "
+    "63 66 67 70 71 74 75 78 79 82 83 86 87",
+    3: "4 5 6 7 12 13 14 15 20 21 22 23 28 29 30 31 36 37 38 39 44 45 46 47 52 53 54 55 60 61 62 "
+    "63 68 69 70 71 76 77 78 79 84 85 86 87 90",
+    4: "8 9 10 11 12 13 14 15 24 25 26 27 28 29 30 31 40 41 42 43 44 45 46 47 56 57 58 59 60 61 "
+    "62 63 72 73 74 75 76 77 78 79 88 89 90",
+    5: "16 17 18 19 20 21 22 23 24 25 26 27 28 29 30 31 48 49 50 51 52 53 54 55 56 57 58 59 60 61 "
+    "62 63 80 81 82 83 84 85 86 87 88 89 90",
+}
+RANGES = {6: "من  32  إلى  63", 7: "من  64  إلى  90"}
+GREETING = "المهندس Varnesh يحيكم ويتمنى لكم وقتاً ممتعاً مع هذا البرنامج"
+# A screen reader names the farewell window, whose title bar carries no text, by the program.
+FAREWELL_NAME = "Zorvanel"
+
+
+def page_texts(number):
+    """What page number says: the card's question and its numbers, or the range's."""
+    if number in CARDS:
+        return [CARD_QUESTION, *CARDS[number].split()]
+    return [RANGE_QUESTION, RANGES[number]]
+
+
+def result_texts(answers_given):
+    """What the result window says for these answers: the heading and the number, or the
+    reproach alone."""
+    number = announced(answers_given)
+    return [HEADING_TEXT, number] if number else [CHECK_YOURSELF]
+
+
 # ---- The focus, and the keys from it ----------------------------------------------------------
 # Enter presses the focused button. Each page opens on yes but page 2, which asks the other way
 # round and opens on no; Tab moves to the other button.

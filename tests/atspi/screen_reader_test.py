@@ -27,24 +27,6 @@ import design  # noqa: E402
 
 # ---- What a sighted player reads first, window by window ----------------------------------
 
-CARD_QUESTION = "هل رقمك موجود ضمن هذه الأرقام ؟"
-RANGE_QUESTION = "هل رقمك يقع ضمن الأرقام "
-# Each card's numbers as they stand, row after row, each row from the left.
-CARDS = {
-    1: "1 3 5 7 9 11 13 15 17 19 21 23 25 27 29 31 33 35 37 39 41 43 45 47 49 51 53 55 57 59 61 "
-    "63 65 67 69 71 73 75 77 79 81 83 85 87 89 90",
-    2: "2 3 6 7 10 11 14 15 18 19 22 23 26 27 30 31 34 35 38 39 42 43 46 47 50 51 54 55 58 59 62 "
-    "63 66 67 70 71 74 75 78 79 82 83 86 87",
-    3: "4 5 6 7 12 13 14 15 20 21 22 23 28 29 30 31 36 37 38 39 44 45 46 47 52 53 54 55 60 61 62 "
-    "63 68 69 70 71 76 77 78 79 84 85 86 87 90",
-    4: "8 9 10 11 12 13 14 15 24 25 26 27 28 29 30 31 40 41 42 43 44 45 46 47 56 57 58 59 60 61 "
-    "62 63 72 73 74 75 76 77 78 79 88 89 90",
-    5: "16 17 18 19 20 21 22 23 24 25 26 27 28 29 30 31 48 49 50 51 52 53 54 55 56 57 58 59 60 61 "
-    "62 63 80 81 82 83 84 85 86 87 88 89 90",
-}
-RANGES = {6: "من  32  إلى  63", 7: "من  64  إلى  90"}
-GREETING = "المهندس Varnesh يحيكم ويتمنى لكم وقتاً ممتعاً مع هذا البرنامج"
-
 # The program separates the texts of one description with an Arabic comma.
 SEPARATOR = "، "
 TIMEOUT = 10.0  # seconds to wait for any one thing
@@ -63,14 +45,12 @@ class Heard:
 
 def start_window():
     return Heard(
-        [design.START.title, "frame",
-         "هل تريدنى أن أعرف ما يدور فى ذهنك  ؟", "فكر فى رقم من   0  إلى   90   ثم أضغط الزر"],
+        [design.START.title, "frame", *design.START_TEXTS],
         [design.START_CAPTION, "push button"])
 
 
 def page(index):
-    texts = [CARD_QUESTION, *CARDS[index].split()] if index in CARDS else [
-        RANGE_QUESTION, RANGES[index]]
+    texts = design.page_texts(index)
     first = design.YES_CAPTION if design.opens_on_yes(index) else design.NO_CAPTION
     return Heard([design.page(index).title, "frame", *texts], [first, "push button"])
 
@@ -78,12 +58,11 @@ def page(index):
 def result(answers):
     """What the result window says for these answers: the heading and the number, or the
     reproach alone."""
-    number = design.announced(answers)
-    texts = [design.HEADING_TEXT, number] if number else [design.CHECK_YOURSELF]
-    return Heard([design.RESULT.title, "frame", *texts], [design.CORRECT_CAPTION, "push button"])
+    return Heard([design.RESULT.title, "frame", *design.result_texts(answers)],
+                 [design.CORRECT_CAPTION, "push button"])
 
 
-FAREWELL = Heard(["Zorvanel", "frame", GREETING], None)
+FAREWELL = Heard([design.FAREWELL_NAME, "frame", design.GREETING], None)
 
 
 # ---- The accessibility bus ----------------------------------------------------------------

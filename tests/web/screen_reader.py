@@ -7,30 +7,35 @@ The names and roles are those the Linux accessibility test (tests/ui/accessibili
 asserts: a window is a dialog named by its title, a button is a button named by its text, and a
 label is text (chromium's StaticText) whose name is the label's text.
 """
+import os
+import sys
 import time
 
 from devtools import Failure
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import design  # noqa: E402
+
 # The action that turns Qt's accessibility on, offered first in every window.
 ENABLE = "تفعيل قارئ الشاشة"
 
-# What each window of a game of 45 (YNYYNYN) offers: its title, and texts and buttons in it.
-START = ("Zorvanel", ["هل تريدنى أن أعرف ما يدور فى ذهنك  ؟",
-                      "فكر فى رقم من   0  إلى   90   ثم أضغط الزر"], ["ابدأ اللعبة"])
-PAGES = {
-    1: ("صفحه1من 7", ["هل رقمك موجود ضمن هذه الأرقام ؟", "45"], ["نعم", "لا"]),
-    2: ("صفحه 2 من 7", ["هل رقمك موجود ضمن هذه الأرقام ؟"]
-        + "2 3 6 7 10 11 14 15 18 19 22 23 26 27 30 31 34 35 38 39 42 43 46 47 50 51 54 55 58 59 "
-          "62 63 66 67 70 71 74 75 78 79 82 83 86 87".split(), ["نعم", "لا"]),
-    3: ("صفحه 3 من 7", [], ["نعم", "لا"]),
-    4: ("صفحه 4 من 7", [], ["نعم", "لا"]),
-    5: ("صفحه 5 من 7", [], ["نعم", "لا"]),
-    6: ("صفحه 6 من 7", ["من  32  إلى  63"], ["نعم", "لا"]),
-    7: ("صفحه 7 من 7", ["هل رقمك يقع ضمن الأرقام ", "من  64  إلى  90"], ["نعم", "لا"]),
-}
-RESULT = ("إليك الرقم", ["رقمك هو", "45"], ["صح", "خطأ", "تانى", "خروج"])
-FAREWELL = ("Zorvanel",
-            ["المهندس Varnesh يحيكم ويتمنى لكم وقتاً ممتعاً مع هذا البرنامج"], ["خروج"])
+# The game played through the tree: 45, told honestly.
+NUMBER = 45
+
+
+def windows_of_game(number):
+    """(name, texts, buttons, focused button) of each window a game for number shows, in turn:
+    a window is named by its title, its texts are its labels, its buttons their captions."""
+    yes_no = [design.YES_CAPTION, design.NO_CAPTION]
+    answers = design.answers(number)
+    yield (design.START.title, design.START_TEXTS, [design.START_CAPTION], design.START_CAPTION)
+    for index in range(1, 8):
+        first = design.YES_CAPTION if design.opens_on_yes(index) else design.NO_CAPTION
+        yield design.page(index).title, design.page_texts(index), yes_no, first
+    yield (design.RESULT.title, design.result_texts(answers),
+           [design.CORRECT_CAPTION, design.WRONG_CAPTION, design.AGAIN_CAPTION,
+            design.EXIT_CAPTION], design.CORRECT_CAPTION)
+    yield design.FAREWELL_NAME, [design.GREETING], [], None
 
 
 def spoken(text):
@@ -137,32 +142,33 @@ class Reader:
 
 
 def play_by_reader(browser):
-    """Turns the accessibility on from the tree, then plays a game of 45 through it alone.
-    Returns the tree with the start window shown, before and after."""
+    """Turns the accessibility on from the tree, then plays a game through it alone. Returns
+    the tree with the start window shown, before and after."""
     reader = Reader(browser)
     before = reader.summary()
     offered = [n for n in reader.nodes() if reader.role(n) in ("button", "textbox")]
     if not offered or reader.name(offered[0]) != ENABLE:
         raise Failure(f'the first thing offered is not the button "{ENABLE}": {before}')
     reader.activate(offered[0])
-    title, texts, buttons = START
-    window = reader.check_window(title, texts, buttons, focus="ابدأ اللعبة")
-    after = reader.summary()
-    twice = reader.duplicate_ids()
-    if twice:
-        raise Failure(f"elements of the page share an id: {twice}")
-
-    reader.activate(reader.find("button", "ابدأ اللعبة", window))
-    for page, answer in enumerate("YNYYNYN", start=1):
-        title, texts, buttons = PAGES[page]
-        # Every window that appears takes the focus on its first button (no on page 2).
-        window = reader.check_window(title, texts, buttons,
-                                     focus="لا" if page == 2 else "نعم")
-        reader.activate(reader.find("button", "نعم" if answer == "Y" else "لا", window))
-    title, texts, buttons = RESULT
-    window = reader.check_window(title, texts, buttons)
-    reader.activate(reader.find("button", "خروج", window))
-    title, texts, _ = FAREWELL
-    reader.check_window(title, texts, [])
+    answers = design.answers(NUMBER)
+    after = None
+    for index, (title, texts, buttons, focus) in enumerate(windows_of_game(NUMBER)):
+        # Every window that appears takes the focus on its first button.
+        window = reader.check_window(title, texts, buttons, focus)
+        if after is None:
+            after = reader.summary()
+            twice = reader.duplicate_ids()
+            if twice:
+                raise Failure(f"elements of the page share an id: {twice}")
+        if index == 0:
+            button = design.START_CAPTION
+        elif index <= 7:
+            yes = answers[index - 1] == "Y"
+            button = design.YES_CAPTION if yes else design.NO_CAPTION
+        elif index == 8:
+            button = design.EXIT_CAPTION
+        else:
+            break
+        reader.activate(reader.find("button", button, window))
     browser.call("Accessibility.disable")
     return before, after
