@@ -334,8 +334,9 @@ class Player:
         self.keep("farewell", first)
         self.check(ImageChops.difference(first, self.browser.screenshot()).getbbox() is not None,
                    "the farewell's greeting moves")
-        left, top, cw, _ = self.client_rect("Form10")
-        close_x = left + cw - TITLE / 2
+        # The title bar reads right to left, as the page does: the close box at its left end.
+        left, top, _, _ = self.client_rect("Form10")
+        close_x = left + TITLE / 2
         close_y = top - BORDER - TITLE / 2
         self.tap(close_x, close_y)
         deadline = time.monotonic() + 10

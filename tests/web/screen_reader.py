@@ -93,9 +93,12 @@ class Reader:
                               windowsVirtualKeyCode=13, nativeVirtualKeyCode=13)
 
     def focused(self):
-        """The focused element's tag, text and the name of the window (dialog) it stands in."""
+        """The focused element's tag, text and the name of the window (dialog) it stands in;
+        the windows stand in a shadow tree of the page."""
         return self.browser.evaluate(
-            "(() => { const e = document.activeElement;"
+            "(() => { let e = document.activeElement;"
+            " while (e && e.shadowRoot && e.shadowRoot.activeElement)"
+            "   e = e.shadowRoot.activeElement;"
             " const d = e && e.closest('[role=dialog]');"
             " return [e ? e.tagName : '', e ? e.textContent : '',"
             " d ? d.getAttribute('aria-label') : null]; })()")
