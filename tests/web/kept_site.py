@@ -1,8 +1,14 @@
 """The site as a phone keeps it: the web app manifest's fields, and the service worker's copy, from
 which the page opens and plays with the network cut."""
 import json
+import os
+import re
+import subprocess
 
 from devtools import Failure
+
+SERVE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts",
+                     "serve-web")
 
 # What a launcher reads in the manifest.
 MANIFEST = {
@@ -60,7 +66,20 @@ def wait_until_kept(browser):
     return kept
 
 
-def cut_network(browser, offline):
-    browser.call("Network.enable")
-    browser.call("Network.emulateNetworkConditions", offline=offline, latency=0,
-                 downloadThroughput=-1, uploadThroughput=-1)
+class OwnSite:
+    """The site served by a server of its own, on an address of its own, which can be stopped:
+    then the network is cut for the page and for its service worker alike, as for a phone
+    without a signal."""
+
+    def __init__(self, folder):
+        self.server = subprocess.Popen(["/usr/bin/python3", "-u", SERVE, folder],
+                                       stdout=subprocess.PIPE, text=True)
+        found = re.search(r"http://127\.0\.0\.1:\d+/", self.server.stdout.readline())
+        if not found:
+            self.cut()
+            raise Failure(f"the site in {folder} could not be served")
+        self.url = found.group(0)
+
+    def cut(self):
+        self.server.terminate()
+        self.server.wait(timeout=10)

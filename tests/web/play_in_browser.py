@@ -28,7 +28,7 @@ from design import NUMBER as RESULT, START_BUTTON as START  # noqa: E402
 from design import WRONG_LEFT as LEFT_WRONG, WRONG_RIGHT as RIGHT_WRONG  # noqa: E402
 from devtools import Browser, Failure  # noqa: E402
 from screen_reader import play_by_reader  # noqa: E402
-from kept_site import check_manifest, cut_network, wait_until_kept  # noqa: E402
+from kept_site import OwnSite, check_manifest, wait_until_kept  # noqa: E402
 
 # Qt's frame around a window in the page, in CSS pixels: a 4-pixel border, and an 18-pixel
 # title bar inside the top one.
@@ -365,22 +365,23 @@ class Player:
               "page and a new start played", flush=True)
 
 
-def play_offline(browser, url, shots):
+def play_offline(browser, site, shots):
     """The manifest, then the page kept by its service worker opens with the network cut and
     plays a game on the phone."""
-    player = Player(browser, url, PHONE, shots)
-    player.open()
-    manifest = check_manifest(browser)
-    kept = wait_until_kept(browser)
-    cut_network(browser, offline=True)
+    own = OwnSite(site)
     try:
+        player = Player(browser, own.url, PHONE, shots)
+        player.open()
+        manifest = check_manifest(browser)
+        kept = wait_until_kept(browser)
+        own.cut()
         player.last = None
         player.open()
-        shot = player.play("YNYNNYN")
+        shot = player.play(answers(37))
         heading, red, _ = player.result(shot)
         player.check(heading and red > 50, "offline: 37's heading and red number shown")
     finally:
-        cut_network(browser, offline=False)
+        own.cut()
     print(f"offline: the manifest names {manifest['name']} ({manifest['lang']}, "
           f"{manifest['dir']}, {manifest['display']}); the worker keeps {len(kept)} files; with "
           "the network cut the page opened and played a game of 37", flush=True)
@@ -399,8 +400,10 @@ def says_only(browser, line, what):
         try:
             shown, windows = browser.evaluate(
                 "[document.body ? document.body.innerText.trim() : '',"
-                " [...document.querySelectorAll('canvas')].filter("
-                "   (c) => c.getClientRects().length > 0).length]")
+                " (() => { const shown = (root) => [...root.querySelectorAll('*')].reduce("
+                "   (n, e) => n + (e.tagName === 'CANVAS' && e.getClientRects().length > 0)"
+                "     + (e.shadowRoot ? shown(e.shadowRoot) : 0), 0);"
+                "   return shown(document); })()]")
         except Failure:
             shown, windows = None, None  # no page to ask while the navigation commits
         if shown == line and windows == 0:
@@ -415,8 +418,13 @@ def bad_openings(browser, url, site, shots):
     """A page opened from a file, in a browser without WebAssembly, and with the kept copy
     deleted in the middle of a game: the game under way plays on to its result, and each page
     that cannot run says why in one line."""
-    browser.call("Page.navigate", url="file://" + os.path.abspath(os.path.join(site, "index.html")))
+    page = os.path.abspath(os.path.join(site, "index.html"))
+    seen = len(browser.errors)
+    browser.call("Page.navigate", url="file://" + page)
     says_only(browser, FROM_FILE, "opened from a file")
+    # The browser itself refuses a file's page its manifest, and says so in the console.
+    browser.errors[seen:] = [e for e in browser.errors[seen:]
+                             if "file://" not in e and "net::ERR_FAILED" not in e]
 
     script = browser.call("Page.addScriptToEvaluateOnNewDocument",
                           source="delete globalThis.WebAssembly;")["identifier"]
@@ -426,13 +434,15 @@ def bad_openings(browser, url, site, shots):
     finally:
         browser.call("Page.removeScriptToEvaluateOnNewDocument", identifier=script)
 
-    player = Player(browser, url, LAPTOP, shots)
-    player.open()
-    wait_until_kept(browser)
-    player.go("Form1", player.press, "Form8", START)
-    browser.evaluate("caches.keys().then((names) => Promise.all(names.map((n) => caches.delete(n))))")
-    cut_network(browser, offline=True)
+    own = OwnSite(site)
     try:
+        player = Player(browser, own.url, LAPTOP, shots)
+        player.open()
+        wait_until_kept(browser)
+        player.go("Form1", player.press, "Form8", START)
+        browser.evaluate(
+            "caches.keys().then((names) => Promise.all(names.map((n) => caches.delete(n))))")
+        own.cut()
         for page, answer in enumerate(answers(37), start=1):
             following = f"Form{page + 1}" if page < 7 else "Form9"
             player.go(following, player.press, f"Form{page}",
@@ -442,7 +452,7 @@ def bad_openings(browser, url, site, shots):
         browser.call("Page.reload")
         says_only(browser, UNREACHABLE, "reloaded with the kept copy deleted and no network")
     finally:
-        cut_network(browser, offline=False)
+        own.cut()
     print("bad openings: from a file, without WebAssembly, and reloaded with the kept copy "
           "deleted and no network, the page says why in one line; the game under way when the "
           "copy went played on to its result", flush=True)
@@ -463,7 +473,7 @@ def main():
               f"the accessibility is on: {after}", flush=True)
         print("screen reader: a game of 45 played through the accessibility tree, each window "
               "taking the focus as it appeared", flush=True)
-        play_offline(browser, url, shots)
+        play_offline(browser, site, shots)
         bad_openings(browser, url, site, shots)
         if browser.errors:
             raise Failure("the console showed errors:\n  " + "\n  ".join(browser.errors))
