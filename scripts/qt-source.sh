@@ -53,7 +53,7 @@ zorvanel_cached() {
     mkdir -p "$(dirname "$prefix")"
     exec {lock}>"$prefix.lock"
     flock -n "$lock" || {
-        echo "Waiting for Qt for $what, which another build is making" >&2
+        echo "Waiting for $what, which another build is making" >&2
         flock "$lock"
     }
     if [ -f "$prefix/.complete" ]; then
