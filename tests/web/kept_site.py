@@ -3,7 +3,10 @@ which the page opens and plays with the network cut."""
 import json
 import os
 import re
+import shutil
 import subprocess
+import tempfile
+import time
 
 from devtools import Failure
 
@@ -83,3 +86,40 @@ class OwnSite:
     def cut(self):
         self.server.terminate()
         self.server.wait(timeout=10)
+
+
+def replaced_on_next_visit(browser, site, open_page):
+    """A new site replaces the kept one on the next visit: a copy of the site is kept, then
+    changed as a new build changes it (a file, and so the worker's version); open_page(url)
+    visits it again, after which the page runs the new site and the worker keeps it alone."""
+    marker = "window.zorvanelNextBuild = true;"  # the page runs the new site once it is set
+    with tempfile.TemporaryDirectory() as folder:
+        copy = os.path.join(folder, "site")
+        shutil.copytree(site, copy)
+        own = OwnSite(copy)
+        try:
+            open_page(own.url)
+            wait_until_kept(browser)
+            with open(os.path.join(copy, "start.js"), "a") as script:
+                script.write("\n" + marker + "\n")
+            worker = os.path.join(copy, "service-worker.js")
+            text = open(worker).read()
+            old = re.search(r"const version = '([^']+)'", text).group(1)
+            new = "next" + old[4:]
+            with open(worker, "w") as changed:
+                changed.write(text.replace(old, new))
+            open_page(own.url)
+            deadline = time.monotonic() + 60
+            while True:
+                try:
+                    now = browser.evaluate(
+                        "(async () => [await caches.keys(), window.zorvanelNextBuild === true])()")
+                except Failure:
+                    now = None  # the page loading again
+                if now and now[0] == ["zorvanel-" + new] and now[1]:
+                    return
+                if time.monotonic() > deadline:
+                    raise Failure(f"the next visit did not replace the kept site: {now}")
+                time.sleep(0.5)
+        finally:
+            own.cut()

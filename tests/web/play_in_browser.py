@@ -28,7 +28,8 @@ from design import NUMBER as RESULT, START_BUTTON as START  # noqa: E402
 from design import WRONG_LEFT as LEFT_WRONG, WRONG_RIGHT as RIGHT_WRONG  # noqa: E402
 from devtools import Browser, Failure  # noqa: E402
 from screen_reader import play_by_reader  # noqa: E402
-from kept_site import OwnSite, check_manifest, wait_until_kept  # noqa: E402
+from kept_site import OwnSite, check_manifest, replaced_on_next_visit  # noqa: E402
+from kept_site import wait_until_kept  # noqa: E402
 
 # Qt's frame around a window in the page, in CSS pixels: a 4-pixel border, and an 18-pixel
 # title bar inside the top one.
@@ -475,6 +476,9 @@ def main():
               "taking the focus as it appeared", flush=True)
         play_offline(browser, site, shots)
         bad_openings(browser, url, site, shots)
+        replaced_on_next_visit(browser, site, lambda address: Player(
+            browser, address, LAPTOP, shots).open())
+        print("new site: the next visit opened it and the worker kept it alone", flush=True)
         if browser.errors:
             raise Failure("the console showed errors:\n  " + "\n  ".join(browser.errors))
     except Failure as failure:
