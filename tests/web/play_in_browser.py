@@ -8,7 +8,7 @@ result's heading and number), that the browser's console shows no error, and kee
 of every window. Then plays a game as a screen reader's player does (tests/web/screen_reader.py),
 checks the manifest and plays a game with the network cut (tests/web/kept_site.py), and opens
 the page where it cannot run: from a file (the site's folder, SITE_DIR), without WebAssembly,
-and with its kept copy deleted mid-game.
+and with its kept copy deleted mid-game; last, a new site replaces the kept one on the next visit.
 
     play_in_browser.py URL SCREENSHOT_DIR SITE_DIR
 
