@@ -107,10 +107,6 @@ started_tests=$SECONDS
 rm -rf "$build/wine" "$build/wine.lock"
 # Made before the tests are listed: making it takes longer than listing them may.
 (zorvanel_wine "$build/wine") || fail "could not make the tests' Wine prefix"
-# One wineserver for all the tests, kept until the check ends: otherwise a test that starts while
-# the last one's wineserver shuts down cannot reach it ("recvmsg: Connection reset by peer") and
-# fails before it runs.
-WINEPREFIX="$build/wine" wineserver -p
 # The game's and the command line's tests, and the windows' tests on Windows' own platform (the
 # layout, and every kind of window centred as it shows). The windows' other tests run offscreen
 # on Linux; under Wine they would take a quarter of an hour on two cores.
