@@ -110,8 +110,11 @@ rm -rf "$build/wine" "$build/wine.lock"
 # The game's and the command line's tests, and the windows' tests on Windows' own platform (the
 # layout, and every kind of window centred as it shows). The windows' other tests run offscreen
 # on Linux; under Wine they would take a quarter of an hour on two cores.
+# Wine's own client now and then loses its wineserver as a test starts ("wine client error:0:
+# recvmsg: Connection reset by peer") and the test fails before it runs: a test that fails is run
+# again, up to three times in all; a fault of the program fails every time.
 ctest --test-dir "$build" --output-on-failure -j2 -R '^(game|app)\.|_windows$' \
-    >"$work/ctest.log" 2>&1 || {
+    --repeat until-pass:3 >"$work/ctest.log" 2>&1 || {
     tail -n 60 "$work/ctest.log" >&2
     fail "the tests built for Windows failed under Wine"
 }
