@@ -21,6 +21,7 @@ from PIL import Image, ImageStat
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 from devtools import Browser, Failure  # noqa: E402
+from kept_site import wait_until_kept  # noqa: E402
 
 LAPTOP = {"width": 1366, "height": 768, "deviceScaleFactor": 1, "mobile": False}
 PHONE = {"width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True}
@@ -52,17 +53,6 @@ def forget(browser, url):
                  storageTypes="service_workers,cache_storage")
 
 
-def kept(browser):
-    """Waits until the page's service worker controls it and keeps the site."""
-    deadline = time.monotonic() + 120
-    while not browser.evaluate(
-            "(async () => !!navigator.serviceWorker.controller"
-            " && (await caches.keys()).length === 1)()"):
-        if time.monotonic() > deadline:
-            raise Failure("the page's service worker kept nothing in two minutes")
-        time.sleep(0.2)
-
-
 def load(browser, url):
     """Loads url; returns the bytes transferred and the seconds until a window shows."""
     browser.call("Page.navigate", url="about:blank")
@@ -89,7 +79,7 @@ def visits(browser, url):
     forget(browser, url)
     browser.call("Network.setCacheDisabled", cacheDisabled=True)
     first = load(browser, url)
-    kept(browser)
+    wait_until_kept(browser)
     second = load(browser, url)
     return first, second
 
