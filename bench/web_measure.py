@@ -1,16 +1,18 @@
 #!/usr/bin/python3
 """Zorvanel's page against a bare Qt-for-WebAssembly page (one label, one button) built and
-served the same way, in headless chromium from 127.0.0.1, the two pages taking turns: the bytes
-each transfers, compressed as the server sends them, and the time from navigation to its first
-window drawn. Measured twice: unthrottled at a laptop's viewport, and at a phone's under
-DevTools' emulation of a fast 4G link with a CPU four times slower. A first visit comes with
-nothing kept (no HTTP cache, no service worker); a second visit, right after one, opens the
-copy the page's service worker kept. Prints a Markdown table.
+served the same way, in headless chromium from 127.0.0.1, the two pages taking turns: the
+bytes each transfers, compressed as the server sends them, and the time from navigation to the
+first frame the browser puts on screen with a window in it (from its screencast). Measured
+twice: unthrottled at a laptop's viewport, and at a phone's under DevTools' emulation of a
+fast 4G link with a CPU four times slower. A first visit comes with nothing kept (no HTTP
+cache, no service worker); a second visit, right after one, opens the copy the page's service
+worker kept. Prints a Markdown table.
 
     web_measure.py ZORVANEL_URL BARE_URL [RUNS]
 """
 import base64
 import io
+import json
 import os
 import statistics
 import sys
@@ -20,7 +22,7 @@ import urllib.parse
 from PIL import Image, ImageStat
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
-from devtools import Browser, Failure  # noqa: E402
+from devtools import Browser  # noqa: E402
 from kept_site import wait_until_kept  # noqa: E402
 
 LAPTOP = {"width": 1366, "height": 768, "deviceScaleFactor": 1, "mobile": False}
@@ -33,17 +35,36 @@ CONDITIONS = (
 )
 
 
-def drawn(browser):
-    """Whether a window's light grey fills the middle of the page (the page is dark before)."""
-    middle = browser.evaluate("[innerWidth / 2, innerHeight / 2]")
-    if not middle:
-        return False
-    x, y = middle
-    data = browser.call("Page.captureScreenshot", answer_within=30, format="png",
-                        clip={"x": x - 5, "y": y - 5, "width": 10, "height": 10, "scale": 1}
-                        )["data"]
-    image = Image.open(io.BytesIO(base64.b64decode(data))).convert("L")
-    return ImageStat.Stat(image).mean[0] > 200
+# Between two loads the tab shows a black page, which no window's light grey can be taken for.
+BLACK = "data:text/html,<body style='background:black'>"
+
+
+def window_in(frame):
+    """Whether a window's light grey fills the middle of a frame (the page is dark before)."""
+    image = Image.open(io.BytesIO(base64.b64decode(frame))).convert("L")
+    width, height = image.size
+    middle = image.crop((width // 2 - 2, height // 2 - 2, width // 2 + 3, height // 2 + 3))
+    return ImageStat.Stat(middle).mean[0] > 200
+
+
+def watch_frames(browser):
+    """Keeps the time of every frame the browser puts on screen while a screencast runs, with
+    whether it shows a window: the moment a window is seen, without asking the page for a new
+    frame as a screenshot would (which waits while the page is busy after drawing)."""
+    noted = browser.note
+    browser.frames = []
+
+    def note(message):
+        if message.get("method") == "Page.screencastFrame":
+            params = message["params"]
+            browser.frames.append((params["metadata"]["timestamp"], window_in(params["data"])))
+            browser.next_id += 1
+            browser.socket.send(json.dumps({"id": browser.next_id,
+                                            "method": "Page.screencastFrameAck",
+                                            "params": {"sessionId": params["sessionId"]}}))
+        noted(message)
+
+    browser.note = note
 
 
 def forget(browser, url):
@@ -54,21 +75,20 @@ def forget(browser, url):
 
 
 def load(browser, url):
-    """Loads url; returns the bytes transferred and the seconds until a window shows."""
-    browser.call("Page.navigate", url="about:blank")
+    """Loads url; returns the bytes transferred and the seconds from navigation to the first
+    frame on screen with a window in it."""
+    browser.call("Page.navigate", url=BLACK)
+    time.sleep(0.3)  # the black page on screen
     browser.received = {}
-    started = time.monotonic()
+    browser.frames = []
+    browser.call("Page.startScreencast", format="png", maxWidth=120, maxHeight=240)
+    started = time.time()
     browser.call("Page.navigate", url=url)
-    while True:
-        try:
-            if drawn(browser):
-                break
-        except (Failure, TypeError, ValueError):
-            pass  # no page to ask or take a picture of while the navigation commits
-        if time.monotonic() - started > 180:
-            raise Failure(f"{url}: no window drawn in three minutes")
-        time.sleep(0.02)
-    elapsed = time.monotonic() - started
+    deadline = time.monotonic() + 180
+    while not any(window for _, window in browser.frames):
+        browser.note(browser.receive(deadline, f"{url}: no window drawn in three minutes"))
+    browser.call("Page.stopScreencast")
+    elapsed = next(when for when, window in browser.frames if window) - started
     time.sleep(0.5)  # the last responses' events
     browser.call("Runtime.evaluate", expression="0")
     return sum(browser.received.values()), elapsed
@@ -110,6 +130,7 @@ def main():
         noted(message)
 
     browser.note = note
+    watch_frames(browser)
     browser.received = {}
     measured = []
     try:
