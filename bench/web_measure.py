@@ -12,7 +12,6 @@ worker kept. Prints a Markdown table.
 """
 import base64
 import io
-import json
 import os
 import statistics
 import sys
@@ -52,16 +51,12 @@ def watch_frames(browser):
     whether it shows a window: the moment a window is seen, without asking the page for a new
     frame as a screenshot would (which waits while the page is busy after drawing)."""
     noted = browser.note
-    browser.frames = []
 
     def note(message):
         if message.get("method") == "Page.screencastFrame":
             params = message["params"]
             browser.frames.append((params["metadata"]["timestamp"], window_in(params["data"])))
-            browser.next_id += 1
-            browser.socket.send(json.dumps({"id": browser.next_id,
-                                            "method": "Page.screencastFrameAck",
-                                            "params": {"sessionId": params["sessionId"]}}))
+            browser.send("Page.screencastFrameAck", sessionId=params["sessionId"])
         noted(message)
 
     browser.note = note

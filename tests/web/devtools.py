@@ -57,9 +57,13 @@ class Browser:
                 self.process.kill()
             shutil.rmtree(self.profile, ignore_errors=True)
 
-    def call(self, method, answer_within=120, **params):
+    def send(self, method, **params):
+        """Sends a command without waiting for its answer, which is read later and left."""
         self.next_id += 1
         self.socket.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
+
+    def call(self, method, answer_within=120, **params):
+        self.send(method, **params)
         deadline = time.monotonic() + answer_within
         while True:
             message = self.receive(deadline, f"{method}: no answer in {answer_within} s")
