@@ -9,7 +9,7 @@ add_link_options(-fstack-protector-strong
     LINKER:--dynamicbase LINKER:--nxcompat LINKER:--high-entropy-va)
 
 # Every program in one folder, bin/, laid out as the shipped folder is: Qt's plugins in
-# platforms/ and imageformats/, the faces in fonts/.
+# platforms/, the faces in fonts/.
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 # Where the DLLs that the programs load come from: Qt's own, and the C++ run-time of the compiler

@@ -7,7 +7,17 @@
 #   zorvanel_qt_source DIR   unpacks Qt's source into DIR/qtbase (once) and prints that path
 #   zorvanel_cached ...      builds something once into a cache (below)
 #   zorvanel_qt_cached ...   the same for a Qt
+#   zorvanel_qt_trimmed      prints configure's options that leave out what Zorvanel never uses
+#   zorvanel_qt_patches ...  prints the patches to Qt in the folders named
+#   zorvanel_qt_patch ...    applies patches to Qt's source, once
 set -euo pipefail
+
+# -no-feature-WORD for every word of scripts/qt-features, one option a line.
+zorvanel_qt_trimmed() {
+    local root
+    root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+    sed 's/#.*//' "$root/scripts/qt-features" | tr -s ' ' '\n' | sed '/^$/d; s/^/-no-feature-/'
+}
 
 zorvanel_qt_source() {
     local dir=$1 apt codename
@@ -35,6 +45,32 @@ CONF
     mv "$dir"/src/qt6-base-*/ "$dir/qtbase"
     rm -rf "$dir/src" "$apt"
     echo "$dir/qtbase"
+}
+
+# zorvanel_qt_patches DIR...: the patches in those folders, each folder's in the order of their
+# names, then those in its subfolder for the version of Qt built (6.4/, say: Debian's Qt is the
+# source). Those in scripts/qt-patches/ make any build of Qt shorter, or let it leave out what
+# the program never uses, and change nothing it makes; web/qt-patches/ holds the changes of the
+# web page's.
+zorvanel_qt_patches() {
+    local dir version
+    version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+    version=$(echo "$version" | cut -d. -f1-2)
+    for dir in "$@"; do
+        find "$dir" -maxdepth 1 -name '*.patch' | sort
+        [ ! -d "$dir/$version" ] || find "$dir/$version" -maxdepth 1 -name '*.patch' | sort
+    done
+}
+
+# zorvanel_qt_patch SRC PATCH...: applies the patches to Qt's source in SRC, once.
+zorvanel_qt_patch() {
+    local src=$1 patch
+    shift
+    [ ! -f "$src/.zorvanel-patched" ] || return 0
+    for patch in "$@"; do
+        echo "Applying $patch" && patch -d "$src" -p1 --batch <"$patch" || return
+    done
+    touch "$src/.zorvanel-patched"
 }
 
 # zorvanel_cached WHAT PREFIX STEPS...: prints PREFIX once WHAT is installed there, running

@@ -10,9 +10,13 @@ set -euo pipefail
 zorvanel_windows_qt_cache=${ZORVANEL_CACHE:-/var/cache/zorvanel}
 
 # Only what Zorvanel uses (Core, Gui, Widgets; Test for its tests built for Windows), shared
-# libraries as a Windows program ships them. Bundled copies of the libraries Windows lacks.
+# libraries as a Windows program ships them, made for size, without the parts of those modules
+# that the program never uses (scripts/qt-features). Bundled copies of the libraries Windows
+# lacks.
+mapfile -t zorvanel_windows_qt_unused < <(zorvanel_qt_trimmed)
 zorvanel_windows_qt_options=(
-    -release -shared -nomake examples -nomake tests
+    -release -optimize-size -shared -nomake examples -nomake tests
+    "${zorvanel_windows_qt_unused[@]}"
     -qt-zlib -qt-libpng -qt-pcre -qt-freetype -qt-harfbuzz -no-libjpeg
     -no-opengl -no-feature-vulkan
     -no-feature-sql -no-feature-network -no-feature-xml -no-feature-concurrent
@@ -24,12 +28,19 @@ zorvanel_windows_qt_options=(
     -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -print-multiarch)/cmake"
 )
 
+# The patches that shorten any build of Qt.
+zorvanel_windows_qt_patches() {
+    zorvanel_qt_patches "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/qt-patches"
+}
+
 # The steps of one build, run by zorvanel_qt_cached. A build cut short goes on where it stopped.
 zorvanel_windows_qt_steps() {
     local toolchain=$1 prefix=$2 build=$3 src
     # The toolchain file is kept beside Qt: Qt's own toolchain file loads it from there.
     cp "$toolchain" "$prefix/toolchain-mingw-w64.cmake" &&
         src=$(zorvanel_qt_source "$build") &&
+        # shellcheck disable=SC2046 # the paths hold no blanks
+        zorvanel_qt_patch "$src" $(zorvanel_windows_qt_patches) &&
         mkdir -p "$build/obj" && cd "$build/obj" &&
         "$src/configure" -prefix "$prefix" -qt-host-path /usr "${zorvanel_windows_qt_options[@]}" \
             -DCMAKE_TOOLCHAIN_FILE="$prefix/toolchain-mingw-w64.cmake" &&
@@ -43,13 +54,14 @@ zorvanel_windows_qt_steps() {
 }
 
 zorvanel_windows_qt() {
-    local root toolchain version key
+    local root toolchain version key patch
     root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
     toolchain="$root/cmake/toolchain-mingw-w64.cmake"
     version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
     key=$({
         echo "$version"
         printf '%s\n' "${zorvanel_windows_qt_options[@]}"
+        for patch in $(zorvanel_windows_qt_patches); do cat "$patch"; done
         cat "$toolchain"
         x86_64-w64-mingw32-g++-posix -dumpfullversion
     } | sha256sum | cut -c1-12)

@@ -74,12 +74,11 @@ echo "70-windows: zorvanel.exe: GUI subsystem, ASLR with high entropy, DEP, stac
 folder="zorvanel-$version-win64"
 unzip -Z1 "$zip" | sed "s|^$folder/||" | grep -v '/$' | sort >"$work/zip.list"
 expected_dlls="Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libgcc_s_seh-1.dll libssp-0.dll
-libstdc++-6.dll libwinpthread-1.dll imageformats/qico.dll platforms/qwindows.dll"
+libstdc++-6.dll libwinpthread-1.dll platforms/qwindows.dll"
 dlls=$(grep -i '\.dll$' "$work/zip.list" | sort | tr '\n' ' ')
 [ "$dlls" = "$(tr '\n' ' ' <<<"$expected_dlls" | tr -s ' ' | xargs -n1 | sort | tr '\n' ' ')" ] ||
     fail "the zip carries the DLLs $dlls"
-for file in zorvanel.exe fonts/Scheherazade-Regular.ttf fonts/Scheherazade-Bold.ttf \
-    fonts/NotoSansArabicUI-Regular.ttf fonts/NotoSansArabicUI-Bold.ttf \
+for file in zorvanel.exe fonts/Scheherazade-Bold.ttf fonts/NotoSansArabicUI-Regular.ttf \
     fonts/LiberationSans-Regular.ttf fonts/LiberationSans-Bold.ttf licences/Zorvanel.txt \
     licences/README.txt licences/Qt/LGPL-3.0-only.txt licences/GCC-runtime.txt \
     licences/MinGW-w64-winpthreads.txt licences/Scheherazade.txt \

@@ -338,6 +338,11 @@ void LayoutTest::farewellTitleFitsBeforeThePicture() {
 // The program reads its 32-pixel icon from a PNG, for speed: it is the ICO's image, pixel for
 // pixel, 256 colours and a transparency mask.
 void LayoutTest::programIconIsTheIcosImage() {
+#ifdef Q_OS_WIN
+    // Qt for Windows is built without an ICO reader, which the program never uses; the same
+    // resources are compared on Linux.
+    QSKIP("no ICO reader in the program's Qt for Windows");
+#endif
     QImage ico(QString::fromUtf8(ZORVANEL_ICO));
     QVERIFY(!ico.isNull());
     const QImage drawn = programIcon().pixmap(QSize(32, 32), 1).toImage();
