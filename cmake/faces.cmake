@@ -26,7 +26,7 @@ set(ZORVANEL_DRAWN_FACES
 
 # Those faces cut down to the characters the program's sources hold (its texts, the digits, the
 # Latin letters), shaping tables kept, into faces/ of the current build folder; their paths in
-# VARIABLE. Further options go to the cutter (fontTools.subset).
+# VARIABLE.
 function(zorvanel_cut_faces variable)
     find_program(ZORVANEL_PYTHON NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH
         NO_CMAKE_FIND_ROOT_PATH REQUIRED)
@@ -43,7 +43,7 @@ function(zorvanel_cut_faces variable)
         set(output ${CMAKE_CURRENT_BINARY_DIR}/faces/${face})
         add_custom_command(OUTPUT ${output}
             COMMAND ${ZORVANEL_PYTHON} -m fontTools.subset ${source} --text-file=${text}
-                --layout-features=* ${ARGN} --output-file=${output}
+                --layout-features=* --output-file=${output}
             DEPENDS ${source} ${text} VERBATIM)
         list(APPEND cut ${output})
     endforeach()
