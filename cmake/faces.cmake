@@ -17,35 +17,9 @@ function(zorvanel_find_face variable face)
     set(${variable} ${ZORVANEL_FACE_${face}} PARENT_SCOPE)
 endfunction()
 
-# The faces and weights the windows draw, where a program carries its own (Windows, the web
-# page): Scheherazade bold (every "Arial" is bold), Noto Sans Arabic UI regular (the default
-# font), Liberation Sans regular and bold (digits and Latin letters).
+# The faces and weights the windows draw, where the program carries its own (Windows):
+# Scheherazade bold (every "Arial" is bold), Noto Sans Arabic UI regular (the default font),
+# Liberation Sans regular and bold (digits and Latin letters).
 set(ZORVANEL_DRAWN_FACES
     Scheherazade-Bold.ttf NotoSansArabicUI-Regular.ttf
     LiberationSans-Regular.ttf LiberationSans-Bold.ttf)
-
-# Those faces cut down to the characters the program's sources hold (its texts, the digits, the
-# Latin letters), shaping tables kept, into faces/ of the current build folder; their paths in
-# VARIABLE.
-function(zorvanel_cut_faces variable)
-    find_program(ZORVANEL_PYTHON NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH
-        NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-    file(GLOB texts CONFIGURE_DEPENDS
-        ${PROJECT_SOURCE_DIR}/ui/*.cpp ${PROJECT_SOURCE_DIR}/ui/*.h
-        ${PROJECT_SOURCE_DIR}/game/*.cpp ${PROJECT_SOURCE_DIR}/game/*.h)
-    set(text ${CMAKE_CURRENT_BINARY_DIR}/faces/characters.txt)
-    add_custom_command(OUTPUT ${text}
-        COMMAND ${CMAKE_COMMAND} -E cat ${texts} > ${text}
-        DEPENDS ${texts} VERBATIM)
-    set(cut)
-    foreach(face IN LISTS ZORVANEL_DRAWN_FACES)
-        zorvanel_find_face(source ${face})
-        set(output ${CMAKE_CURRENT_BINARY_DIR}/faces/${face})
-        add_custom_command(OUTPUT ${output}
-            COMMAND ${ZORVANEL_PYTHON} -m fontTools.subset ${source} --text-file=${text}
-                --layout-features=* --output-file=${output}
-            DEPENDS ${source} ${text} VERBATIM)
-        list(APPEND cut ${output})
-    endforeach()
-    set(${variable} ${cut} PARENT_SCOPE)
-endfunction()
