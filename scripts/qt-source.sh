@@ -49,8 +49,7 @@ CONF
 
 # zorvanel_qt_patches DIR...: the patches in those folders, each folder's in the order of their
 # names, then those in its subfolder for the version of Qt built (6.4/, say: Debian's Qt is the
-# source). Those in scripts/qt-patches/ make a build of Qt shorter, or let it leave out what
-# the program never uses, and change nothing it makes.
+# source).
 zorvanel_qt_patches() {
     local dir version
     version=$(dpkg-query -W -f='${Version}' qt6-base-dev)

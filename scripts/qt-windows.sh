@@ -28,9 +28,13 @@ zorvanel_windows_qt_options=(
     -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -print-multiarch)/cmake"
 )
 
-# The patches that shorten any build of Qt.
+# The patches to Qt: the web page's that compiles harfbuzz as one unit, a shorter build here too,
+# and those that let Qt build without what the program never uses.
 zorvanel_windows_qt_patches() {
-    zorvanel_qt_patches "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/qt-patches"
+    local here
+    here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+    echo "$here/../web/qt-patches/30-harfbuzz-one-unit.patch"
+    zorvanel_qt_patches "$here/qt-patches"
 }
 
 # The steps of one build, run by zorvanel_qt_cached. A build cut short goes on where it stopped.
