@@ -27,6 +27,8 @@ void desktopStarted() {
     // Qt's accessibility in the page stays off until a screen reader asks for it through an
     // action the platform offers first in every window, in this text.
     qApp->setProperty("_q_wasmScreenReaderAction", u"تفعيل قارئ الشاشة"_s);
+    // The close box of each window's title bar, named for a screen reader.
+    qApp->setProperty("_q_wasmCloseBoxName", u"إغلاق"_s);
     // The page has none of the machine's fonts: the faces the windows are drawn in come with the
     // program, cut down to the letters it draws.
     ui::addFacesIn(QStringLiteral(":/zorvanel/fonts"));

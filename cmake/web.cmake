@@ -17,3 +17,9 @@ endif()
 # from elsewhere (NodeSource's, say) does not: every link is told where they are.
 set(CMAKE_CXX_LINKER_LAUNCHER
     ${CMAKE_COMMAND} -E env --modify NODE_PATH=path_list_prepend:/usr/share/nodejs)
+
+# The page's size is the player's first wait: the program's own code, and the link (where
+# emscripten's optimizer shrinks the whole module, Qt included), as small as emscripten makes
+# them.
+string(REPLACE "-Os" "-Oz" CMAKE_CXX_FLAGS_MINSIZEREL "${CMAKE_CXX_FLAGS_MINSIZEREL}")
+string(REPLACE "-Os" "-Oz" CMAKE_C_FLAGS_MINSIZEREL "${CMAKE_C_FLAGS_MINSIZEREL}")

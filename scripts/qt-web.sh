@@ -5,7 +5,8 @@
 # scripts/deps.sh and scripts/qt-source.sh.
 #
 #   zorvanel_web_env   points EMSDK at a folder laid out as Qt expects an emscripten SDK
-#   zorvanel_web_qt    builds Qt when its cache is missing and prints its prefix
+#   zorvanel_web_qt    builds Qt when its cache is missing and prints its prefix (untrimmed:
+#                      the benchmark's yardstick's)
 set -euo pipefail
 
 zorvanel_web_cache=${ZORVANEL_CACHE:-/var/cache/zorvanel}
@@ -44,47 +45,57 @@ zorvanel_web_env() {
     export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 }
 
-# Our changes to Qt's WebAssembly platform, applied to its source before it is built, in the
-# order of their names; each names what it mends in a comment beside every change.
-zorvanel_web_qt_patches() {
+# Zorvanel's Qt leaves out, beside, the parts of those modules it never uses (scripts/qt-features).
+# The benchmark's yardstick, a bare page, is built with Qt as it was before: with all of them.
+mapfile -t zorvanel_web_qt_unused < <(zorvanel_qt_trimmed)
+
+# The patches to Qt: those that shorten any build of Qt, then our changes to Qt's WebAssembly
+# platform, each naming what it mends in a comment beside every change. A patch named *-trim-*
+# only leaves something out, and the untrimmed Qt goes without it.
+zorvanel_web_qt_patches() { # trimmed|untrimmed
     local root
     root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-    find "$root/web/qt-patches" -name '*.patch' 2>/dev/null | sort
+    zorvanel_qt_patches "$root/scripts/qt-patches" "$root/web/qt-patches" |
+        if [ "$1" = trimmed ]; then cat; else grep -v -- '-trim-[^/]*$'; fi
+}
+
+# configure's options for Qt trimmed or untrimmed.
+zorvanel_web_qt_configure_options() { # trimmed|untrimmed
+    printf '%s\n' "${zorvanel_web_qt_options[@]}"
+    [ "$1" != trimmed ] || printf '%s\n' "${zorvanel_web_qt_unused[@]}"
 }
 
 # The steps of one build, run by zorvanel_qt_cached. The source is patched once; a build cut
 # short after configure goes on where it stopped, one cut short before it starts afresh.
 zorvanel_web_qt_steps() {
-    local prefix=$1 build=$2 src patch
+    local kind=$1 prefix=$2 build=$3 src options
     src=$(zorvanel_qt_source "$build") || return
-    if [ ! -f "$src/.zorvanel-patched" ]; then
-        for patch in $(zorvanel_web_qt_patches); do
-            echo "Applying $patch" && patch -d "$src" -p1 --batch <"$patch" || return
-        done
-        touch "$src/.zorvanel-patched"
-    fi
+    # shellcheck disable=SC2046 # the paths hold no blanks
+    zorvanel_qt_patch "$src" $(zorvanel_web_qt_patches "$kind") || return
+    mapfile -t options < <(zorvanel_web_qt_configure_options "$kind")
     if [ ! -f "$build/obj/.configured" ]; then
         rm -rf "$build/obj"
         mkdir "$build/obj" && (cd "$build/obj" &&
-            "$src/configure" -prefix "$prefix" -qt-host-path /usr "${zorvanel_web_qt_options[@]}" \
+            "$src/configure" -prefix "$prefix" -qt-host-path /usr "${options[@]}" \
                 -- -G Ninja -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -print-multiarch)/cmake") &&
             touch "$build/obj/.configured" || return
     fi
     cd "$build/obj" && nice -n 19 cmake --build . --parallel 2 && cmake --install .
 }
 
+# zorvanel_web_qt [untrimmed]: Zorvanel's Qt, or the untrimmed one of the benchmark's bare page.
 # The cache is keyed by Qt's and emscripten's Debian versions, configure's options and the
 # patches.
 zorvanel_web_qt() {
-    local version emversion key patch
+    local kind=${1:-trimmed} version emversion key patch
     zorvanel_web_env
     version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
     emversion=$(dpkg-query -W -f='${Version}' emscripten)
     key=$({
         echo "$version $emversion"
-        printf '%s\n' "${zorvanel_web_qt_options[@]}"
-        for patch in $(zorvanel_web_qt_patches); do cat "$patch"; done
+        zorvanel_web_qt_configure_options "$kind"
+        for patch in $(zorvanel_web_qt_patches "$kind"); do cat "$patch"; done
     } | sha256sum | cut -c1-12)
     zorvanel_qt_cached WebAssembly "$zorvanel_web_cache/qt-wasm-${version%%+*}-$key" \
-        zorvanel_web_qt_steps
+        zorvanel_web_qt_steps "$kind"
 }

@@ -63,8 +63,37 @@
             (error) => console.warn('The site is not kept for visits without a network:', error));
     }
 
+    // The program's WebAssembly, compiled by the browser as it arrives (which also keeps the
+    // compiled code for the next visit), while the loading line shows how much of it has come.
+    const progress = document.getElementById('progress');
+    function countArrival(response) {
+        const reader = response.body.getReader();
+        let received = 0;
+        const step = ({done, value}) => {
+            if (done)
+                return undefined;
+            received += value.byteLength;
+            progress.value = received;
+            return reader.read().then(step);
+        };
+        reader.read().then(step).catch(() => {}); // the compilation says what failed
+    }
+    function instantiate(imports, receive) {
+        fetch('zorvanel.wasm', {credentials: 'same-origin'})
+            .then((response) => {
+                if (!response.ok)
+                    throw new Error('fetch of zorvanel.wasm failed: ' + response.status);
+                countArrival(response.clone());
+                return WebAssembly.instantiateStreaming(response, imports);
+            })
+            .then((result) => receive(result.instance, result.module))
+            .catch(failed);
+        return {}; // received later
+    }
+
     createQtAppInstance({
         qtContainerElements: [screenElement],
+        instantiateWasm: instantiate,
         onRuntimeInitialized: () => show('screen'),
         postRun: [() => {
             // The keyboard reaches the windows from the start, as on a desktop.

@@ -4,11 +4,13 @@ real mouse, touch and key events only, at a laptop's viewport and at a phone's: 
 games (an ordinary number, 93 shown as 90, a contradiction above 93), the runaway button,
 another game, the farewell, its close box and the end page, and a new start from there. Checks
 what a player sees on the screenshots (each window framed, whole and centred in the page, the
-result's heading and number), that the browser's console shows no error, and keeps a screenshot
+result's heading and number), that every image is named or decorative, that the browser's
+console shows no error, and keeps a screenshot
 of every window. Then plays a game as a screen reader's player does (tests/web/screen_reader.py),
 checks the manifest and plays a game with the network cut (tests/web/kept_site.py), and opens
 the page where it cannot run: from a file (the site's folder, SITE_DIR), without WebAssembly,
-and with its kept copy deleted mid-game; last, a new site replaces the kept one on the next visit.
+and with its kept copy deleted mid-game; on a slow network it shows the loading line; last, a new
+site replaces the kept one on the next visit.
 
     play_in_browser.py URL SCREENSHOT_DIR SITE_DIR
 
@@ -272,6 +274,10 @@ class Player:
         self.keep("start")
         self.check(self.browser.evaluate("document.title") == "Zorvanel", "the page's title")
         print(f"{name}: a screen reader is offered {self.reader_view()}", flush=True)
+        images = every_image(self.browser)
+        self.check(images and all(alt in ("", CLOSE_BOX) for _, alt in images)
+                   and any(alt == CLOSE_BOX for _, alt in images),
+                   f"every image named or decorative, the close box {CLOSE_BOX!r}: {images}")
 
         # 37 = 1 + 4 + 32, told honestly.
         shot = self.play(answers(37), keep=True)
@@ -375,6 +381,12 @@ def play_offline(browser, site, shots):
         player.open()
         manifest = check_manifest(browser)
         kept = wait_until_kept(browser)
+        # Kept as WebAssembly, which the browser compiles as it streams and whose compiled code
+        # it keeps for the next visit.
+        kept_type = browser.evaluate(
+            "caches.match('zorvanel.wasm').then((r) => r.headers.get('Content-Type'))")
+        if kept_type != "application/wasm":
+            raise Failure(f"offline: the kept zorvanel.wasm is of type {kept_type!r}")
         own.cut()
         player.last = None
         player.open()
@@ -386,6 +398,70 @@ def play_offline(browser, site, shots):
     print(f"offline: the manifest names {manifest['name']} ({manifest['lang']}, "
           f"{manifest['dir']}, {manifest['display']}); the worker keeps {len(kept)} files; with "
           "the network cut the page opened and played a game of 37", flush=True)
+
+
+# What a screen reader calls a window's close box; the title bar's other images are decorative.
+CLOSE_BOX = "إغلاق"
+
+
+def every_image(browser):
+    """Every <img> of the page, its shadow trees included: its class's and its alt's text (None
+    where it has no alt, which a screen reader reads as an unnamed image)."""
+    return browser.evaluate(
+        "(() => { const all = (root) => [...root.querySelectorAll('*')].flatMap((e) =>"
+        "   (e.tagName === 'IMG' ? [[e.parentElement.className, e.getAttribute('alt')]] : [])"
+        "     .concat(e.shadowRoot ? all(e.shadowRoot) : []));"
+        "  return all(document); })()")
+
+
+# The page's first lines, drawn before the program arrives.
+LOADING = "زورفانيل جارٍ تحميل اللعبة…"
+
+
+def loads_visibly(browser, site):
+    """On a slow network (a new visitor: nothing kept), the page shows its title and the loading
+    line from the start, never a blank page, and the line's progress counts up as the module
+    arrives, before any window."""
+    own = OwnSite(site)
+    try:
+        browser.call("Network.enable")
+        browser.call("Network.setCacheDisabled", cacheDisabled=True)
+        # 1 Mbit/s: the module takes seconds to arrive.
+        browser.call("Network.emulateNetworkConditions", offline=False, latency=100,
+                     downloadThroughput=125_000, uploadThroughput=125_000)
+        browser.call("Page.navigate", url="about:blank")
+        browser.call("Page.navigate", url=own.url)
+        seen, deadline = [], time.monotonic() + 60
+        while len(set(seen)) < 3:
+            try:  # nothing to ask while the navigation commits or the page is parsed
+                state = browser.evaluate(
+                    "[location.href, document.body.innerText.trim(),"
+                    " !document.getElementById('loading').hidden,"
+                    " document.getElementById('progress').value,"
+                    " document.getElementById('progress').max]")
+            except Failure:
+                state = None
+            if state and state[0] == own.url:
+                _, text, shown, value, top = state
+                if not shown or " ".join(text.split()) != LOADING:
+                    raise Failure(f"slow network: the page shows {text!r} while it loads, not "
+                                  f"{LOADING!r}")
+                if not 0 <= value < top:
+                    raise Failure(f"slow network: the progress stands at {value} of {top}")
+                seen.append(value)
+            if time.monotonic() > deadline:
+                raise Failure(f"slow network: the progress never counted up ({seen})")
+            time.sleep(0.2)
+        if sorted(seen) != seen:
+            raise Failure(f"slow network: the progress went back ({seen})")
+    finally:
+        browser.call("Network.emulateNetworkConditions", offline=False, latency=0,
+                     downloadThroughput=-1, uploadThroughput=-1)
+        browser.call("Network.setCacheDisabled", cacheDisabled=False)
+        browser.call("Page.navigate", url="about:blank")
+        own.cut()
+    print(f"slow network: the title and the loading line from the start, its progress counting "
+          f"up to {seen[-1]} of {top} bytes while the module arrived", flush=True)
 
 
 # The page's one line where it cannot run.
@@ -475,6 +551,7 @@ def main():
         print("screen reader: a game of 45 played through the accessibility tree, each window "
               "taking the focus as it appeared", flush=True)
         play_offline(browser, site, shots)
+        loads_visibly(browser, site)
         bad_openings(browser, url, site, shots)
         replaced_on_next_visit(browser, site, lambda address: Player(
             browser, address, LAPTOP, shots).open())
