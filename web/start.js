@@ -63,8 +63,8 @@
             (error) => console.warn('The site is not kept for visits without a network:', error));
     }
 
-    // The program's WebAssembly, compiled by the browser as it arrives (which also keeps the
-    // compiled code for the next visit), while the loading line shows how much of it has come.
+    // The program's WebAssembly, compiled by the browser as it arrives, while the loading line
+    // shows how much of it has come.
     const progress = document.getElementById('progress');
     function countArrival(response) {
         const reader = response.body.getReader();
