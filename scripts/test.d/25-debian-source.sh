@@ -34,7 +34,7 @@ for name in trixie bookworm clock tools; do
 done
 dsc=$(zorvanel_source_package "$root" "$work/source" 2>"$work/source.log") ||
     fail "dpkg-source could not make the source package: $(cat "$work/source.log")"
-echo "25-debian-source: $(cd "$work/source" && ls)"
+echo "25-debian-source: the source package: $(cd "$work/source" && ls | paste -sd" ")"
 
 builds="$work/builds"
 mkdir -p "$builds"
@@ -67,14 +67,15 @@ Could not find a configuration file" "$builds/$1.log" | sort -u) || true
             "Build-Depends in debian/control?"$'\n'"$missing"
     fail "$2 failed (its log's last lines are above)"
 }
+# The two builds on Debian 13 side by side; the one on Debian 12 once the first is done, beside
+# lintian and autopkgtest, which mostly wait.
 build trixie "${layers[trixie]}" trixie DEB_BUILD_OPTIONS=parallel=2
 build again "${layers[clock]}:${layers[trixie]}" again/in/another/folder \
     DEB_BUILD_OPTIONS="nocheck parallel=2" ZORVANEL_UMASK=0002 ZORVANEL_FAKETIME=+398d \
     LANG=fr_CH.UTF-8 LC_ALL=fr_CH.UTF-8 TZ=GMT-14
+await_build trixie "The build on Debian 13 (with its tests)"
 build bookworm "${layers[bookworm]}" bookworm \
     DEB_BUILD_OPTIONS="nocheck parallel=2" DEB_BUILD_PROFILES=nocheck
-
-await_build trixie "The build on Debian 13 (with its tests)"
 grep -Eq '^[0-9]+% tests passed, 0 tests failed' "$builds/trixie.log" ||
     fail "the build on Debian 13 ran no tests"
 grep -E '^[0-9]+% tests passed' "$builds/trixie.log"
@@ -122,25 +123,28 @@ echo "autopkgtest:"
 sed 's/^/    /' "$builds/autopkgtest/summary"
 
 # Every hardening feature Debian builds its own programs with, on the program of each release.
-# Debian 12's C start files (glibc 2.36) are not marked for control-flow protection, so no
-# program built there is (/usr/bin/ls neither); branch protection exists on arm64 alone, but
-# Debian 13's hardening-check asks for it on every architecture.
-hardened() { # DEB RELEASE OPTIONS...
-    local deb=$1 release=$2 unpacked="$work/unpacked-$2"
-    shift 2
+# The program's own code is compiled with control-flow protection everywhere, but a program is
+# marked as protected only when every object linked into it is, and the C start files of Debian
+# 12 and 13 (glibc) are not: there no program passes that line (/usr/bin/ls neither), so it is
+# left out where they are not marked. Branch protection exists on arm64 alone, but Debian 13's
+# hardening-check asks for it on every architecture. Its --help ends with a failure status.
+hardened() { # DEB RELEASE ROOT
+    local deb=$1 release=$2 unpacked="$work/unpacked-$2" start_files options=()
     dpkg-deb -x "$deb" "$unpacked"
-    hardening-check "$@" "$unpacked/usr/games/zorvanel" ||
+    start_files="$3/usr/lib/$(dpkg-architecture -q DEB_HOST_MULTIARCH)/Scrt1.o"
+    if ! readelf -n "$start_files" | grep -q IBT; then
+        options=(--nocfprotection)
+        echo "25-debian-source: control flow integrity not checked on $release: its C start" \
+            "files are not marked for it"
+    fi
+    if [ "$(dpkg --print-architecture)" != arm64 ] &&
+        [[ $(hardening-check --help 2>&1 || true) == *--nobranchprotection* ]]; then
+        options+=(--nobranchprotection)
+    fi
+    hardening-check "${options[@]}" "$unpacked/usr/games/zorvanel" ||
         fail "hardening-check finds the program built on $release unhardened"
 }
-branch=()
-checks=$(hardening-check --help 2>&1 || true)
-if [ "$(dpkg --print-architecture)" != arm64 ] && [[ $checks == *--nobranchprotection* ]]; then
-    branch=(--nobranchprotection)
-fi
-hardened "$deb" trixie "${branch[@]}"
-
-await_build bookworm "The build on Debian 12"
-hardened "$(echo "$builds"/bookworm/zorvanel_*.deb)" bookworm --nocfprotection "${branch[@]}"
+hardened "$deb" "Debian 13" "${layers[trixie]}"
 
 await_build again "The second build on Debian 13"
 for package in "$builds"/trixie/*.deb; do
@@ -152,6 +156,9 @@ for package in "$builds"/trixie/*.deb; do
         "/build/again/in/another/folder/$(basename "$package")" | head -n 80 || true
     fail "$(basename "$package") differs between the two builds (diffoscope above)"
 done
+
+await_build bookworm "The build on Debian 12"
+hardened "$(echo "$builds"/bookworm/zorvanel_*.deb)" "Debian 12" "${layers[bookworm]}"
 echo "25-debian-source: built from the source package on Debian 13 and 12; lintian is clean;" \
     "autopkgtest passed; the second build made the same bytes:" \
     "$(cd "$builds/trixie" && ls ./*.deb | xargs -n1 basename | paste -sd' ')"
