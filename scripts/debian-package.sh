@@ -26,6 +26,7 @@
 #                                          DIR/SUBDIR, with ENV; the packages land in DIR/SUBDIR.
 #                                          ZORVANEL_UMASK and ZORVANEL_FAKETIME (faketime's -f)
 #                                          among ENV set the build's umask and clock
+# shellcheck disable=SC2154 # zorvanel_root_sudo and zorvanel_root_cache: scripts/debian-root.sh
 set -euo pipefail
 
 # The Build-Depends fields of a debian/control, the one thing a buildd root is made from.
@@ -58,6 +59,7 @@ zorvanel_source_package() {
 
 # The steps of making a buildd root, run by zorvanel_cached: the build dependencies are
 # installed as sbuild installs them, without what they recommend.
+# shellcheck disable=SC2016 # the hooks' $1 is expanded by mmdebstrap
 zorvanel_buildd_root_steps() {
     local suite=$1 control=$2 profiles=$3 prefix=$4 build=$5
     mkdir -p "$build/source/debian" &&
@@ -148,6 +150,7 @@ zorvanel_build_in_root() {
     cp "$dsc" "$(dirname "$dsc")"/zorvanel_*.tar.xz "$dir/$subdir/"
     chown -R 65534:65534 "$dir/$subdir"
     # As nobody, the way a buildd builds with Rules-Requires-Root: no; HOME is set by debhelper.
+    # shellcheck disable=SC2016 # expanded by the shell inside
     zorvanel_in_layers "$dir" "$layers" chroot --userspec=65534:65534 / env "$@" \
         bash -euc 'umask "${ZORVANEL_UMASK:-0022}"
             clock=()

@@ -34,7 +34,8 @@ for name in trixie bookworm clock tools; do
 done
 dsc=$(zorvanel_source_package "$root" "$work/source" 2>"$work/source.log") ||
     fail "dpkg-source could not make the source package: $(cat "$work/source.log")"
-echo "25-debian-source: the source package: $(cd "$work/source" && ls | paste -sd" ")"
+sources=("$work"/source/*)
+echo "25-debian-source: the source package: ${sources[*]##*/}"
 
 builds="$work/builds"
 mkdir -p "$builds"
@@ -49,6 +50,7 @@ set -m
 build() {
     local name=$1 layers=$2 subdir=$3
     shift 3
+    # shellcheck disable=SC2016 # expanded by the shell it starts
     nice -n 19 bash -c 'source "$1/scripts/deps.sh" && source "$1/scripts/debian-root.sh" &&
         source "$1/scripts/debian-package.sh" && shift && zorvanel_build_in_root "$@"' \
         - "$root" "$builds" "$layers" "$dsc" "$subdir" "$@" >"$builds/$name.log" 2>&1 &
@@ -81,7 +83,9 @@ grep -Eq '^[0-9]+% tests passed, 0 tests failed' "$builds/trixie.log" ||
 grep -E '^[0-9]+% tests passed' "$builds/trixie.log"
 changes=$(echo "$builds"/trixie/zorvanel_*.changes)
 deb=$(echo "$builds"/trixie/zorvanel_*.deb)
-[ -f "$changes" ] && [ -f "$deb" ] || fail "the build on Debian 13 made no .changes and .deb"
+if [ ! -f "$changes" ] || [ ! -f "$deb" ]; then
+    fail "the build on Debian 13 made no .changes and .deb"
+fi
 
 # What the package carries and what it asks for.
 contents=$(dpkg-deb -c "$deb")
@@ -103,7 +107,7 @@ done
 
 # lintian of Debian 13 on the source package, the binary packages and the .changes.
 zorvanel_in_layers "$builds" "${layers[tools]}:${layers[trixie]}" \
-    chroot --userspec=65534:65534 / lintian --pedantic --display-info \
+    chroot --userspec=65534:65534 / lintian --pedantic --display-info --show-overrides \
     --fail-on error,warning,info,pedantic \
     "/build/trixie/$(basename "$changes")" >"$work/lintian.log" 2>&1 || {
     cat "$work/lintian.log"
@@ -159,6 +163,6 @@ done
 
 await_build bookworm "The build on Debian 12"
 hardened "$(echo "$builds"/bookworm/zorvanel_*.deb)" "Debian 12" "${layers[bookworm]}"
+debs=("$builds"/trixie/*.deb)
 echo "25-debian-source: built from the source package on Debian 13 and 12; lintian is clean;" \
-    "autopkgtest passed; the second build made the same bytes:" \
-    "$(cd "$builds/trixie" && ls ./*.deb | xargs -n1 basename | paste -sd' ')"
+    "autopkgtest passed; the second build made the same bytes: ${debs[*]##*/}"
