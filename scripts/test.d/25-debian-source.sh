@@ -40,18 +40,17 @@ echo "25-debian-source: the source package: ${sources[*]##*/}"
 builds="$work/builds"
 mkdir -p "$builds"
 # build NAME LAYERS SUBDIR ENV...: one build in the background, its log in $builds/NAME.log,
-# in a process group of its own, stopped whole when the check ends first.
+# in a session of its own, stopped whole when the check ends first.
 declare -A build_pids
 on_exit() {
     local pid
     for pid in "${build_pids[@]}"; do kill -- "-$pid" 2>/dev/null || true; done
 }
-set -m
 build() {
     local name=$1 layers=$2 subdir=$3
     shift 3
     # shellcheck disable=SC2016 # expanded by the shell it starts
-    nice -n 19 bash -c 'source "$1/scripts/deps.sh" && source "$1/scripts/debian-root.sh" &&
+    setsid nice -n 19 bash -c 'source "$1/scripts/deps.sh" && source "$1/scripts/debian-root.sh" &&
         source "$1/scripts/debian-package.sh" && shift && zorvanel_build_in_root "$@"' \
         - "$root" "$builds" "$layers" "$dsc" "$subdir" "$@" >"$builds/$name.log" 2>&1 &
     build_pids[$name]=$!
@@ -61,8 +60,9 @@ build() {
 await_build() {
     wait "${build_pids[$1]}" && return 0
     local missing
+    # CMake's errors, not its notes on what it looked for and may do without ("-- ...").
     missing=$(grep -E "Could NOT find|Could not find a package|No package '.*' found|\
-Could not find a configuration file" "$builds/$1.log" | sort -u) || true
+Could not find a configuration file" "$builds/$1.log" | grep -v '^-- ' | sort -u) || true
     tail -n 25 "$builds/$1.log" >&2
     [ -z "$missing" ] ||
         fail "$2 failed: CMake did not find what it needs; is its package missing from" \
