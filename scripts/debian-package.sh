@@ -153,8 +153,12 @@ zorvanel_build_in_root() {
     # shellcheck disable=SC2016 # expanded by the shell inside
     zorvanel_in_layers "$dir" "$layers" chroot --userspec=65534:65534 / env "$@" \
         bash -euc 'umask "${ZORVANEL_UMASK:-0022}"
+            # Only the clock moves on: files keep the times they were given, as they would a
+            # year later (faketime would move those too, and dpkg-deb keeps a time older than
+            # the changelog entry but sets a newer one to it).
             clock=()
-            [ -z "${ZORVANEL_FAKETIME:-}" ] || clock=(faketime -f "$ZORVANEL_FAKETIME")
+            [ -z "${ZORVANEL_FAKETIME:-}" ] ||
+                clock=(env NO_FAKE_STAT=1 faketime -f "$ZORVANEL_FAKETIME")
             cd "$1" && dpkg-source -x "$2" source >/dev/null &&
             cd source && "${clock[@]}" dpkg-buildpackage -us -uc' - "/build/$subdir" "$(basename "$dsc")"
 }
