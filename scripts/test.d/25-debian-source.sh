@@ -40,7 +40,8 @@ echo "25-debian-source: the source package: ${sources[*]##*/}"
 builds="$work/builds"
 mkdir -p "$builds"
 # build NAME LAYERS SUBDIR ENV...: one build in the background, its log in $builds/NAME.log,
-# in a session of its own, stopped whole when the check ends first.
+# in a session of its own, stopped whole when the check ends first (its root's scratch folder
+# is in $work, which goes with the check).
 declare -A build_pids
 on_exit() {
     local pid
@@ -50,7 +51,7 @@ build() {
     local name=$1 layers=$2 subdir=$3
     shift 3
     # shellcheck disable=SC2016 # expanded by the shell it starts
-    setsid nice -n 19 bash -c 'source "$1/scripts/deps.sh" && source "$1/scripts/debian-root.sh" &&
+    TMPDIR=$work setsid nice -n 19 bash -c 'source "$1/scripts/deps.sh" && source "$1/scripts/debian-root.sh" &&
         source "$1/scripts/debian-package.sh" && shift && zorvanel_build_in_root "$@"' \
         - "$root" "$builds" "$layers" "$dsc" "$subdir" "$@" >"$builds/$name.log" 2>&1 &
     build_pids[$name]=$!
