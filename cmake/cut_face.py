@@ -26,10 +26,10 @@ def options(fitted):
     return chosen
 
 
-def cut(source, characters, fitted):
+def cut(source, unicodes, fitted):
     font = subset.load_font(source, options(fitted))
     cutter = subset.Subsetter(options(fitted))
-    cutter.populate(**characters)
+    cutter.populate(unicodes=unicodes)
     cutter.subset(font)
     return font
 
@@ -38,14 +38,15 @@ def main(arguments):
     fitted = arguments[0] == "--fitted"
     source, text_file, output = arguments[fitted:]
     with open(text_file, encoding="utf-8") as text:
-        characters = text.read()
+        characters = set(text.read())
     if fitted:
-        characters = "".join(set(characters) | set(FITTING))
-        kept = set(cut(source, {"text": characters}, fitted).getGlyphOrder())
-        mapped = {u for u, glyph in ttLib.TTFont(source).getBestCmap().items() if glyph in kept}
-        font = cut(source, {"unicodes": sorted(mapped | {ord(c) for c in characters})}, fitted)
-    else:
-        font = cut(source, {"text": characters}, fitted)
+        characters |= set(FITTING)
+    unicodes = {ord(c) for c in characters}
+    font = cut(source, unicodes, fitted)
+    if fitted:  # again, with every character of the whole face whose shape that cut kept
+        kept = set(font.getGlyphOrder())
+        whole = ttLib.TTFont(source).getBestCmap()
+        font = cut(source, unicodes | {u for u, glyph in whole.items() if glyph in kept}, fitted)
     subset.save_font(font, output, options(fitted))
 
 
