@@ -49,8 +49,9 @@ zorvanel_web_env() {
 # The benchmark's yardstick, a bare page, is built with Qt as it was before: with all of them.
 mapfile -t zorvanel_web_qt_unused < <(zorvanel_qt_trimmed)
 
-# The patches to Qt: those that shorten any build of Qt, then our changes to Qt's WebAssembly
-# platform, each naming what it mends in a comment beside every change. A patch named *-trim-*
+# The patches to Qt: those that let it build without the parts Zorvanel never uses (for the
+# version of Qt built), then the web page's own, each with a header saying what it is for (one
+# of them, which compiles harfbuzz as one unit, Qt for Windows takes too). A patch named *-trim-*
 # only leaves something out, and the untrimmed Qt goes without it.
 zorvanel_web_qt_patches() { # trimmed|untrimmed
     local root
