@@ -8,9 +8,20 @@
 #   zorvanel_cached ...      builds something once into a cache (below)
 #   zorvanel_qt_cached ...   the same for a Qt
 #   zorvanel_qt_trimmed      prints configure's options that leave out what Zorvanel never uses
+#   zorvanel_qt_jobs         prints how many compilers a build of Qt runs at once
 #   zorvanel_qt_patches ...  prints the patches to Qt in the folders named
 #   zorvanel_qt_patch ...    applies patches to Qt's source, once
 set -euo pipefail
+
+# How many compilers a build of Qt runs at once: one for each processor, as many as the memory
+# holds (a compiler of a unity build's batch takes up to about 1.5 GiB).
+zorvanel_qt_jobs() {
+    local processors memory
+    processors=$(nproc)
+    memory=$(awk '/^MemAvailable:/ { print int($2 / 1572864) }' /proc/meminfo)
+    [ "$memory" -ge 1 ] || memory=1
+    echo $((processors < memory ? processors : memory))
+}
 
 # -no-feature-WORD for every word of scripts/qt-features, one option a line.
 zorvanel_qt_trimmed() {

@@ -60,10 +60,16 @@ zorvanel_web_qt_patches() { # trimmed|untrimmed
         if [ "$1" = trimmed ]; then cat; else grep -v -- '-trim-[^/]*$'; fi
 }
 
-# configure's options for Qt trimmed or untrimmed.
+# configure's options for Qt trimmed or untrimmed. Zorvanel's Qt has no regular expressions
+# (scripts/qt-features), so no PCRE2 either, and is built in batches of its sources (a unity
+# build: a fraction of the compiler's runs, each of many sources).
 zorvanel_web_qt_configure_options() { # trimmed|untrimmed
-    printf '%s\n' "${zorvanel_web_qt_options[@]}"
-    [ "$1" != trimmed ] || printf '%s\n' "${zorvanel_web_qt_unused[@]}"
+    if [ "$1" = trimmed ]; then
+        printf '%s\n' "${zorvanel_web_qt_options[@]/#-qt-pcre/-no-pcre}" -unity-build \
+            "${zorvanel_web_qt_unused[@]}"
+    else
+        printf '%s\n' "${zorvanel_web_qt_options[@]}"
+    fi
 }
 
 # The steps of one build, run by zorvanel_qt_cached. The source is patched once; a build cut
@@ -81,7 +87,7 @@ zorvanel_web_qt_steps() {
                 -- -G Ninja -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -print-multiarch)/cmake") &&
             touch "$build/obj/.configured" || return
     fi
-    cd "$build/obj" && nice -n 19 cmake --build . --parallel 2 && cmake --install .
+    cd "$build/obj" && nice -n 19 cmake --build . --parallel "$(zorvanel_qt_jobs)" && cmake --install .
 }
 
 # zorvanel_web_qt [untrimmed]: Zorvanel's Qt, or the untrimmed one of the benchmark's bare page.

@@ -17,7 +17,7 @@ mapfile -t zorvanel_windows_qt_unused < <(zorvanel_qt_trimmed)
 zorvanel_windows_qt_options=(
     -release -optimize-size -shared -nomake examples -nomake tests
     "${zorvanel_windows_qt_unused[@]}"
-    -qt-zlib -qt-libpng -qt-pcre -qt-freetype -qt-harfbuzz -no-libjpeg
+    -qt-zlib -qt-libpng -no-pcre -qt-freetype -qt-harfbuzz -no-libjpeg
     -no-opengl -no-feature-vulkan
     -no-feature-sql -no-feature-network -no-feature-xml -no-feature-concurrent
     -no-feature-printsupport -no-feature-dbus
@@ -48,7 +48,7 @@ zorvanel_windows_qt_steps() {
         mkdir -p "$build/obj" && cd "$build/obj" &&
         "$src/configure" -prefix "$prefix" -qt-host-path /usr "${zorvanel_windows_qt_options[@]}" \
             -DCMAKE_TOOLCHAIN_FILE="$prefix/toolchain-mingw-w64.cmake" &&
-        nice -n 10 cmake --build . --parallel 2 &&
+        nice -n 10 cmake --build . --parallel "$(zorvanel_qt_jobs)" &&
         cmake --install . &&
         # What a copy of Qt's libraries must carry: Debian's account of every file's copyright
         # and licence, and the texts of the licences Qt's libraries are under.
