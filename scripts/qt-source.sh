@@ -9,6 +9,7 @@
 #   zorvanel_qt_cached ...   the same for a Qt
 #   zorvanel_qt_trimmed      prints configure's options that leave out what Zorvanel never uses
 #   zorvanel_qt_jobs         prints how many compilers a build of Qt runs at once
+#   zorvanel_qt_build_folder makes a build folder for a build with a Qt
 #   zorvanel_qt_patches ...  prints the patches to Qt in the folders named
 #   zorvanel_qt_patch ...    applies patches to Qt's source, once
 set -euo pipefail
@@ -21,6 +22,14 @@ zorvanel_qt_jobs() {
     memory=$(awk '/^MemAvailable:/ { print int($2 / 1572864) }' /proc/meminfo)
     [ "$memory" -ge 1 ] || memory=1
     echo $((processors < memory ? processors : memory))
+}
+
+# zorvanel_qt_build_folder BUILD QT: makes the build folder BUILD for a build with the Qt in QT;
+# a folder made with another Qt (its options or patches changed) starts afresh.
+zorvanel_qt_build_folder() {
+    local build=$1 qt=$2
+    [ "$(cat "$build/zorvanel-qt.txt" 2>/dev/null)" = "$qt" ] || rm -rf "$build"
+    mkdir -p "$build" && echo "$qt" >"$build/zorvanel-qt.txt"
 }
 
 # -no-feature-WORD for every word of scripts/qt-features, one option a line.
