@@ -9,7 +9,7 @@
 # first build's packages must carry what the package carries (the program in /usr/games, its
 # desktop entry, metainfo, icons, manual page, copyright and changelogs; the Qt libraries and
 # the faces as dependencies); lintian --pedantic finds nothing on the .dsc, the .debs and the
-# .changes but what debian/zorvanel.lintian-overrides gives a reason for; autopkgtest runs
+# .changes but what an override in debian/ gives a reason for; autopkgtest runs
 # debian/tests on them in the same root; and the second build's packages are the same bytes
 # (diffoscope shows any difference). hardening-check finds the program of both releases
 # hardened. Called as `bash 25-debian-source.sh ROOT BUILD`; BUILD is not used.
