@@ -25,68 +25,93 @@ id=io.github.zorvanel.Zorvanel
 
 report=$(/usr/bin/python3 "$root/scripts/check-debian-tree" "$root") ||
     fail "the tree is not ready to be packaged:"$'\n'"$report"
-echo "25-debian-source: debian/copyright covers the tree; the changelog describes it"
+echo "25-debian-source: debian/copyright covers the tree; the changelog describes it ($SECONDS s)"
 
 declare -A layers
 while read -r name path; do layers[$name]=$path; done < <(zorvanel_debian_package_roots "$root")
 for name in trixie bookworm clock tools; do
     [ -n "${layers[$name]:-}" ] || fail "the root '$name' could not be made"
 done
+echo "25-debian-source: the roots are ready ($SECONDS s)"
 dsc=$(zorvanel_source_package "$root" "$work/source" 2>"$work/source.log") ||
     fail "dpkg-source could not make the source package: $(cat "$work/source.log")"
 sources=("$work"/source/*)
-echo "25-debian-source: the source package: ${sources[*]##*/}"
+echo "25-debian-source: the source package: ${sources[*]##*/} ($SECONDS s)"
 
 builds="$work/builds"
 mkdir -p "$builds"
-# build NAME LAYERS SUBDIR ENV...: one build in the background, its log in $builds/NAME.log,
-# in a session of its own, stopped whole when the check ends first (its root's scratch folder
-# is in $work, which goes with the check).
-declare -A build_pids
+# in_background NAME COMMAND...: COMMAND (a function of scripts/debian-package.sh, say) in the
+# background at the lowest priority, in a session of its own that is stopped whole when the
+# check ends first, its output in $work/NAME.log; finish NAME waits for it and says how long it
+# took. (A root's scratch folder is in $work, which goes with the check.)
+declare -A job_pids job_started
 on_exit() {
     local pid
-    for pid in "${build_pids[@]}"; do kill -- "-$pid" 2>/dev/null || true; done
+    for pid in "${job_pids[@]}"; do kill -- "-$pid" 2>/dev/null || true; done
 }
+in_background() {
+    local name=$1
+    shift
+    # shellcheck disable=SC2016 # expanded by the shell it starts
+    TMPDIR=$work setsid nice -n 19 bash -c 'source "$1/scripts/deps.sh" &&
+        source "$1/scripts/debian-root.sh" && source "$1/scripts/debian-package.sh" &&
+        shift && "$@"' - "$root" "$@" >"$work/$name.log" 2>&1 &
+    job_pids[$name]=$!
+    job_started[$name]=$SECONDS
+}
+finish() {
+    local status=0
+    wait "${job_pids[$1]}" || status=$?
+    echo "25-debian-source: $1 took $((SECONDS - ${job_started[$1]})) s or less" \
+        "(ended by $SECONDS s)"
+    return "$status"
+}
+# build NAME LAYERS SUBDIR ENV...: one build of the source package, in $builds/SUBDIR.
 build() {
     local name=$1 layers=$2 subdir=$3
     shift 3
-    # shellcheck disable=SC2016 # expanded by the shell it starts
-    TMPDIR=$work setsid nice -n 19 bash -c 'source "$1/scripts/deps.sh" && source "$1/scripts/debian-root.sh" &&
-        source "$1/scripts/debian-package.sh" && shift && zorvanel_build_in_root "$@"' \
-        - "$root" "$builds" "$layers" "$dsc" "$subdir" "$@" >"$builds/$name.log" 2>&1 &
-    build_pids[$name]=$!
+    in_background "$name" zorvanel_build_in_root "$builds" "$layers" "$dsc" "$subdir" "$@"
 }
 # await_build NAME WHAT: fails with the end of the build's log, and what CMake could not find
 # (a build dependency missing from debian/control), when it failed.
 await_build() {
-    wait "${build_pids[$1]}" && return 0
+    finish "$1" && return 0
     local missing
     # CMake's errors, not its notes on what it looked for and may do without ("-- ...").
     missing=$(grep -E "Could NOT find|Could not find a package|No package '.*' found|\
-Could not find a configuration file" "$builds/$1.log" | grep -v '^-- ' | sort -u) || true
-    tail -n 25 "$builds/$1.log" >&2
+Could not find a configuration file" "$work/$1.log" | grep -v '^-- ' | sort -u) || true
+    tail -n 25 "$work/$1.log" >&2
     [ -z "$missing" ] ||
         fail "$2 failed: CMake did not find what it needs; is its package missing from" \
             "Build-Depends in debian/control?"$'\n'"$missing"
     fail "$2 failed (its log's last lines are above)"
 }
-# The two builds on Debian 13 side by side; the one on Debian 12 once the first is done, beside
-# lintian and autopkgtest, which mostly wait.
-build trixie "${layers[trixie]}" trixie DEB_BUILD_OPTIONS=parallel=2
+# The three builds side by side, each with every core: most of a build is one compiler after
+# another, and they mostly wait on each other's steps that use one core.
+jobs=parallel=$(nproc)
+build trixie "${layers[trixie]}" trixie DEB_BUILD_OPTIONS="$jobs"
 build again "${layers[clock]}:${layers[trixie]}" again/in/another/folder \
-    DEB_BUILD_OPTIONS="nocheck parallel=2" ZORVANEL_UMASK=0002 ZORVANEL_FAKETIME=+398d \
+    DEB_BUILD_OPTIONS="nocheck $jobs" ZORVANEL_UMASK=0002 ZORVANEL_FAKETIME=+398d \
     LANG=fr_CH.UTF-8 LC_ALL=fr_CH.UTF-8 TZ=GMT-14
-await_build trixie "The build on Debian 13 (with its tests)"
 build bookworm "${layers[bookworm]}" bookworm \
-    DEB_BUILD_OPTIONS="nocheck parallel=2" DEB_BUILD_PROFILES=nocheck
-grep -Eq '^[0-9]+% tests passed, 0 tests failed' "$builds/trixie.log" ||
+    DEB_BUILD_OPTIONS="nocheck $jobs" DEB_BUILD_PROFILES=nocheck
+await_build trixie "The build on Debian 13 (with its tests)"
+grep -Eq '^[0-9]+% tests passed, 0 tests failed' "$work/trixie.log" ||
     fail "the build on Debian 13 ran no tests"
-grep -E '^[0-9]+% tests passed' "$builds/trixie.log"
+grep -E '^[0-9]+% tests passed' "$work/trixie.log"
 changes=$(echo "$builds"/trixie/zorvanel_*.changes)
 deb=$(echo "$builds"/trixie/zorvanel_*.deb)
 if [ ! -f "$changes" ] || [ ! -f "$deb" ]; then
     fail "the build on Debian 13 made no .changes and .deb"
 fi
+
+# lintian of Debian 13 on the source package, the binary packages and the .changes, and
+# autopkgtest in the same root on the packages just built, side by side with what follows.
+in_background lintian zorvanel_in_layers "$builds" "${layers[tools]}:${layers[trixie]}" \
+    chroot --userspec=65534:65534 / lintian --pedantic --display-info --show-overrides \
+    --fail-on error,warning,info,pedantic "/build/trixie/$(basename "$changes")"
+in_background autopkgtest zorvanel_in_layers "$builds" "${layers[tools]}:${layers[trixie]}" \
+    autopkgtest --output-dir /build/autopkgtest "/build/trixie/$(basename "$changes")" -- null
 
 # What the package carries and what it asks for.
 contents=$(dpkg-deb -c "$deb")
@@ -105,27 +130,6 @@ for package in libqt6widgets6 libqt6gui6 'libqt6core6(t64)?' fonts-sil-scheheraz
     grep -Eq "(^|, |\| )$package( |,|\$)" <<<"$depends" || fail "Depends names no $package"
 done
 [ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "Recommends is not qt6-wayland"
-
-# lintian of Debian 13 on the source package, the binary packages and the .changes.
-zorvanel_in_layers "$builds" "${layers[tools]}:${layers[trixie]}" \
-    chroot --userspec=65534:65534 / lintian --pedantic --display-info --show-overrides \
-    --fail-on error,warning,info,pedantic \
-    "/build/trixie/$(basename "$changes")" >"$work/lintian.log" 2>&1 || {
-    cat "$work/lintian.log"
-    fail "lintian finds the tags above in the packages"
-}
-echo "lintian --pedantic --display-info $(basename "$changes"):"
-sed 's/^/    /' "$work/lintian.log"
-
-# autopkgtest in the same root, on the packages just built.
-zorvanel_in_layers "$builds" "${layers[tools]}:${layers[trixie]}" \
-    autopkgtest --output-dir /build/autopkgtest "/build/trixie/$(basename "$changes")" \
-    -- null >"$work/autopkgtest.log" 2>&1 || {
-    tail -n 60 "$work/autopkgtest.log"
-    fail "autopkgtest failed (the log's end is above)"
-}
-echo "autopkgtest:"
-sed 's/^/    /' "$builds/autopkgtest/summary"
 
 # Every hardening feature Debian builds its own programs with, on the program of each release.
 # The program's own code is compiled with control-flow protection everywhere, but a program is
@@ -151,6 +155,19 @@ hardened() { # DEB RELEASE ROOT
 }
 hardened "$deb" "Debian 13" "${layers[trixie]}"
 
+finish lintian || {
+    cat "$work/lintian.log"
+    fail "lintian finds the tags above in the packages"
+}
+echo "lintian --pedantic --display-info $(basename "$changes"):"
+sed 's/^/    /' "$work/lintian.log"
+finish autopkgtest || {
+    tail -n 60 "$work/autopkgtest.log"
+    fail "autopkgtest failed (the log's end is above)"
+}
+echo "autopkgtest:"
+sed 's/^/    /' "$builds/autopkgtest/summary"
+
 await_build again "The second build on Debian 13"
 for package in "$builds"/trixie/*.deb; do
     again="$builds/again/in/another/folder/$(basename "$package")"
@@ -166,4 +183,4 @@ await_build bookworm "The build on Debian 12"
 hardened "$(echo "$builds"/bookworm/zorvanel_*.deb)" "Debian 12" "${layers[bookworm]}"
 debs=("$builds"/trixie/*.deb)
 echo "25-debian-source: built from the source package on Debian 13 and 12; lintian is clean;" \
-    "autopkgtest passed; the second build made the same bytes: ${debs[*]##*/}"
+    "autopkgtest passed; the second build made the same bytes: ${debs[*]##*/} ($SECONDS s)"
