@@ -180,9 +180,10 @@ zorvanel_debian_package_roots() {
     trixie=$(zorvanel_buildd_root trixie "$root")
     echo "trixie $trixie"
     echo "bookworm $bookworm"
-    # faketime for the second build, at another time; and what checks the packages: lintian,
-    # autopkgtest with the tests' dependencies, diffoscope.
-    echo "clock $(zorvanel_root_layer "$trixie" clock faketime)"
+    # faketime for the second build, at another time, and every locale, so that the one it is
+    # given is the one it runs in (a buildd root has none but C); and what checks the packages:
+    # lintian, autopkgtest with the tests' dependencies, diffoscope.
+    echo "clock $(zorvanel_root_layer "$trixie" clock faketime locales-all)"
     # shellcheck disable=SC2046 # package names hold no blanks
     echo "tools $(zorvanel_root_layer "$trixie" tools lintian autopkgtest diffoscope-minimal \
         qt6-wayland $(zorvanel_test_depends "$root"))"
