@@ -43,8 +43,8 @@ mkdir -p "$builds"
 # in_background NAME COMMAND...: COMMAND (a function of scripts/debian-package.sh, say) in the
 # background at the lowest priority, in a session of its own that is stopped whole when the
 # check ends first, its output in $work/NAME.log; finish NAME waits for it and says how long it
-# took. (A root's scratch folder is in $work, which goes with the check.)
-declare -A job_pids job_started
+# ran. (A root's scratch folder is in $work, which goes with the check.)
+declare -A job_pids
 on_exit() {
     local pid
     for pid in "${job_pids[@]}"; do kill -- "-$pid" 2>/dev/null || true; done
@@ -53,17 +53,17 @@ in_background() {
     local name=$1
     shift
     # shellcheck disable=SC2016 # expanded by the shell it starts
-    TMPDIR=$work setsid nice -n 19 bash -c 'source "$1/scripts/deps.sh" &&
-        source "$1/scripts/debian-root.sh" && source "$1/scripts/debian-package.sh" &&
-        shift && "$@"' - "$root" "$@" >"$work/$name.log" 2>&1 &
+    TMPDIR=$work setsid nice -n 19 bash -c 'time=$1 && source "$2/scripts/deps.sh" &&
+        source "$2/scripts/debian-root.sh" && source "$2/scripts/debian-package.sh" &&
+        shift 2 && status=0 && { "$@" || status=$?; } && echo "$SECONDS" >"$time" &&
+        exit "$status"' - "$work/$name.time" "$root" "$@" >"$work/$name.log" 2>&1 &
     job_pids[$name]=$!
-    job_started[$name]=$SECONDS
 }
 finish() {
     local status=0
     wait "${job_pids[$1]}" || status=$?
-    echo "25-debian-source: $1 took $((SECONDS - ${job_started[$1]})) s or less" \
-        "(ended by $SECONDS s)"
+    echo "25-debian-source: $1 ran $(cat "$work/$1.time" 2>/dev/null || echo "?") s" \
+        "(waited for until $SECONDS s)"
     return "$status"
 }
 # build NAME LAYERS SUBDIR ENV...: one build of the source package, in $builds/SUBDIR.
@@ -112,7 +112,7 @@ fi
 # the entry is released.
 unreleased=()
 [ "$(dpkg-parsechangelog -l "$root/debian/changelog" -S Distribution)" != UNRELEASED ] ||
-    unreleased=(--suppress-tags unreleased-changes,unreleased-changelog-distribution)
+    unreleased=(--suppress-tags "unreleased-changes,unreleased-changelog-distribution")
 in_background lintian zorvanel_in_layers "$builds" "${layers[tools]}:${layers[trixie]}" \
     chroot --userspec=65534:65534 / lintian --pedantic --display-info --show-overrides \
     "${unreleased[@]}" --fail-on error,warning,info,pedantic \
