@@ -107,16 +107,9 @@ fi
 
 # lintian of Debian 13 on the source package, the binary packages and the .changes, and
 # autopkgtest in the same root on the packages just built, side by side with what follows.
-# While the changelog's latest entry is UNRELEASED, lintian says so (an error on the .changes,
-# which must not be uploaded so): those two tags alone are left out then, and stand again once
-# the entry is released.
-unreleased=()
-[ "$(dpkg-parsechangelog -l "$root/debian/changelog" -S Distribution)" != UNRELEASED ] ||
-    unreleased=(--suppress-tags "unreleased-changes,unreleased-changelog-distribution")
 in_background lintian zorvanel_in_layers "$builds" "${layers[tools]}:${layers[trixie]}" \
     chroot --userspec=65534:65534 / lintian --pedantic --display-info --show-overrides \
-    "${unreleased[@]}" --fail-on error,warning,info,pedantic \
-    "/build/trixie/$(basename "$changes")"
+    --fail-on error,warning,info,pedantic "/build/trixie/$(basename "$changes")"
 in_background autopkgtest zorvanel_in_layers "$builds" "${layers[tools]}:${layers[trixie]}" \
     autopkgtest --output-dir /build/autopkgtest "/build/trixie/$(basename "$changes")" -- null
 
