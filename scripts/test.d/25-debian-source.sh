@@ -77,9 +77,15 @@ build() {
 await_build() {
     finish "$1" && return 0
     local missing
-    # CMake's errors, not its notes on what it looked for and may do without ("-- ...").
-    missing=$(grep -E "Could NOT find|Could not find a package|No package '.*' found|\
-Could not find a configuration file" "$work/$1.log" | grep -v '^-- ' | sort -u) || true
+    # CMake's errors, not its notes on what it looked for and may do without ("-- ..."), and
+    # the modules pkg-config did not find for a pkg_check_modules that requires them (which
+    # CMake shows among its notes: "--   Package 'x', required by 'virtual:world', not found").
+    missing=$({
+        grep -E "Could NOT find|Could not find a package|Could not find a configuration file" \
+            "$work/$1.log" | grep -v '^-- '
+        grep -E "^-- +(Package '.*',? not found|No package '.*' found)" "$work/$1.log" |
+            sed 's/^-- *//'
+    } | sort -u) || true
     tail -n 25 "$work/$1.log" >&2
     [ -z "$missing" ] ||
         fail "$2 failed: CMake did not find what it needs; is its package missing from" \
