@@ -169,22 +169,31 @@ zorvanel_test_depends() {
         grep -v '^@$' | sort -u
 }
 
-# The roots are made side by side: most of their making is fetching and unpacking.
+# The roots are made side by side, and then the layers over Debian 13's: most of their making
+# is fetching and unpacking. What runs in the background prints nothing: asked again once it is
+# done, the cache answers at once.
 zorvanel_debian_package_roots() {
-    local root=$1 trixie bookworm pid status=0
-    trixie=$(zorvanel_buildd_root trixie "$root") &
+    local root=$1 trixie bookworm tools pid status=0 clock_packages tools_packages
+    zorvanel_buildd_root trixie "$root" >/dev/null &
     pid=$!
     bookworm=$(zorvanel_buildd_root bookworm "$root" nocheck) || status=$?
     wait "$pid" || status=$?
     [ "$status" -eq 0 ] || return "$status"
     trixie=$(zorvanel_buildd_root trixie "$root")
-    echo "trixie $trixie"
-    echo "bookworm $bookworm"
     # faketime for the second build, at another time, and every locale, so that the one it is
     # given is the one it runs in (a buildd root has none but C); and what checks the packages:
     # lintian, autopkgtest with the tests' dependencies, diffoscope.
-    echo "clock $(zorvanel_root_layer "$trixie" clock faketime locales-all)"
-    # shellcheck disable=SC2046 # package names hold no blanks
-    echo "tools $(zorvanel_root_layer "$trixie" tools lintian autopkgtest diffoscope-minimal \
-        qt6-wayland $(zorvanel_test_depends "$root"))"
+    clock_packages=(faketime locales-all)
+    # shellcheck disable=SC2207 # package names hold no blanks
+    tools_packages=(lintian autopkgtest diffoscope-minimal qt6-wayland
+        $(zorvanel_test_depends "$root"))
+    zorvanel_root_layer "$trixie" clock "${clock_packages[@]}" >/dev/null &
+    pid=$!
+    tools=$(zorvanel_root_layer "$trixie" tools "${tools_packages[@]}") || status=$?
+    wait "$pid" || status=$?
+    [ "$status" -eq 0 ] || return "$status"
+    echo "trixie $trixie"
+    echo "bookworm $bookworm"
+    echo "clock $(zorvanel_root_layer "$trixie" clock "${clock_packages[@]}")"
+    echo "tools $tools"
 }
