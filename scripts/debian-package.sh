@@ -160,7 +160,8 @@ zorvanel_build_in_root() {
             [ -z "${ZORVANEL_FAKETIME:-}" ] ||
                 clock=(env NO_FAKE_STAT=1 faketime -f "$ZORVANEL_FAKETIME")
             cd "$1" && dpkg-source -x "$2" source >/dev/null &&
-            cd source && "${clock[@]}" dpkg-buildpackage -us -uc' - "/build/$subdir" "$(basename "$dsc")"
+            cd source && "${clock[@]}" dpkg-buildpackage -us -uc' \
+        - "/build/$subdir" "$(basename "$dsc")"
 }
 
 # What autopkgtest installs for the tests of debian/tests/control, but the package itself.
