@@ -52,6 +52,9 @@ zorvanel_source_package() {
         --mode=go=rX,u+rw -cf - "zorvanel-$upstream" | xz -6 >"$out/zorvanel_$upstream.orig.tar.xz"
     git -C "$root" ls-files -z --cached --others --exclude-standard debian |
         tar -C "$root" --null -T - -cf - | tar -C "$stage" -xf -
+    # dpkg-source gives a file newer than the changelog entry the entry's time, and keeps an
+    # older one's: debian/ gets the entry's time throughout, as in every checkout.
+    find "$stage/debian" -exec touch -h -d "@$epoch" {} +
     (cd "$out" && dpkg-source -b "zorvanel-$upstream" >&2)
     rm -rf "$stage"
     echo "$out/zorvanel_${version#*:}.dsc"
