@@ -2,10 +2,9 @@
 # (fonts-sil-scheherazade), Noto Sans Arabic UI (fonts-noto-ui-core) and Liberation Sans 2, the
 # Latin face. Liberation Sans 2 is in fonts-liberation2 on Debian 12, whose fonts-liberation is
 # still version 1, and in fonts-liberation from Debian 13 on; each package keeps it in a folder
-# named after it. scripts/deps.sh installs the same packages.
+# named after it. scripts/deps.sh installs the same packages, and the Debian package depends on
+# them (debian/control).
 set(ZORVANEL_LIBERATION_PACKAGES fonts-liberation2 fonts-liberation)
-set(ZORVANEL_FONT_PACKAGES
-    "fonts-sil-scheherazade, fonts-noto-ui-core, fonts-liberation (>= 1:2) | fonts-liberation2")
 set(ZORVANEL_FONT_DIRS
     /usr/share/fonts/truetype/scheherazade /usr/share/fonts/truetype/noto
     /usr/share/fonts/truetype/liberation2 /usr/share/fonts/truetype/liberation)

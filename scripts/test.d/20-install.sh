@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs Zorvanel into a fresh prefix and checks what a desktop will find there: the program,
 # a valid desktop entry and metainfo, the icons at every size, the manual page and the copyright
-# and changelog files. 25-package.sh checks the Debian package.
+# and changelog files. 25-debian-source.sh checks the Debian package.
 # Called as `bash 20-install.sh ROOT BUILD` with BUILD configured and built.
 set -euo pipefail
 root=${1:?ROOT}
