@@ -12,8 +12,7 @@ set -euo pipefail
 zorvanel_web_cache=${ZORVANEL_CACHE:-/var/cache/zorvanel}
 
 # Only what Zorvanel uses (Core, Gui, Widgets), static and single-threaded as a page runs it,
-# made for size; bundled copies of the libraries a browser lacks. The wasm platform draws
-# through WebGL, so OpenGL stays.
+# made for size; bundled copies of the libraries a browser lacks.
 zorvanel_web_qt_options=(
     -platform wasm-emscripten -release -optimize-size -static -no-feature-thread
     -nomake examples -nomake tests
@@ -61,11 +60,12 @@ zorvanel_web_qt_patches() { # trimmed|untrimmed
 }
 
 # configure's options for Qt trimmed or untrimmed. Zorvanel's Qt has no regular expressions
-# (scripts/qt-features), so no PCRE2 either, and is built in batches of its sources (a unity
+# (scripts/qt-features), so no PCRE2 either, and no OpenGL: the platform draws widgets into a
+# 2D canvas (web/qt-patches/47-trim-opengl.patch). It is built in batches of its sources (a unity
 # build: a fraction of the compiler's runs, each of many sources).
 zorvanel_web_qt_configure_options() { # trimmed|untrimmed
     if [ "$1" = trimmed ]; then
-        printf '%s\n' "${zorvanel_web_qt_options[@]/#-qt-pcre/-no-pcre}" -unity-build \
+        printf '%s\n' "${zorvanel_web_qt_options[@]/#-qt-pcre/-no-pcre}" -no-opengl -unity-build \
             "${zorvanel_web_qt_unused[@]}"
     else
         printf '%s\n' "${zorvanel_web_qt_options[@]}"
